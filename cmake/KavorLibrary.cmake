@@ -1,0 +1,18 @@
+# Every source folder is one static library made of all its .cpp files, so that
+# adding a unit never needs an edit here.  Qt libraries run moc automatically.
+function(kavor_library name)
+  cmake_parse_arguments(KL "QT" "DIR" "DEPS" ${ARGN})
+  if(NOT KL_DIR)
+    set(KL_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${KL_DIR}/*.cpp ${KL_DIR}/*.h)
+  if(NOT _src)
+    set(_src ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${KL_DEPS})
+  if(KL_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()

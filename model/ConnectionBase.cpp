@@ -1,0 +1,11 @@
+#include "model/ConnectionBase.h"
+
+CConnectionBase::~CConnectionBase() {
+  if (m_end1) m_end1->DetachConnection(this);
+  if (m_end2) m_end2->DetachConnection(this);
+}
+
+void CConnectionBase::SetEnds(CElementBase* end1, CElementBase* end2) {
+  m_end1 = end1;
+  m_end2 = end2;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Whole-file reads and writes.  A write never destroys the previous file:
+// it goes to a temporary file in the same folder, is flushed, and only then
+// renamed over the old one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+bool FileExists(const std::string& path);

@@ -1,0 +1,20 @@
+// The main of every test program: a Qt application on the offscreen
+// platform, a memory profile and no real user interface, so that no test
+// touches the user's settings or needs a display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/core/Profile.h"
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName("Zorvan-Test");
+  QApplication::setApplicationName("KavorTest");
+  static MemoryProfile profile;
+  SetAppProfile(&profile);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
