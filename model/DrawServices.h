@@ -45,4 +45,9 @@ class CDrawServices {
   virtual int GetOperationDisplayMode() const { return 0; }
   // 1 while the class view prints class information.
   virtual bool IsClassInfoMode() const { return false; }
+  // Draws one of the member-visibility bitmaps (resource 126 or 207)
+  // stretched into the rectangle; views that hold the bitmaps override it.
+  virtual void DrawVisibilityIcon(DrawContext& dc, int bitmapResource, const Rect& dest) {
+    dc.DrawImage(bitmapResource, dest);
+  }
 };
