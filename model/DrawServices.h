@@ -8,6 +8,7 @@
 #include "platform/core/DrawContext.h"
 
 class CProjectServices;
+class CDiagramBase;
 
 // Flags of DrawArrowLine.
 namespace arrow {
@@ -45,6 +46,19 @@ class CDrawServices {
   virtual int GetOperationDisplayMode() const { return 0; }
   // 1 while the class view prints class information.
   virtual bool IsClassInfoMode() const { return false; }
+  // The diagram the view shows (its model decides how members read); null
+  // when the view has none.
+  virtual CDiagramBase* GetDiagram() const { return nullptr; }
+  // The class view's diagram-wide switch: stereotype lines are shown.
+  virtual bool GetShowStereotypes() const { return false; }
+  // Size in drawing units (height negative) of a member-visibility bitmap
+  // (resource 126 or 207) at the view's zoom: 13 units per bitmap pixel at
+  // 100 %.  Views that hold the bitmaps answer with their real size; the
+  // default assumes 16 by 16 pixels.
+  virtual Size GetVisibilityIconSize(int bitmapResource) const {
+    (void)bitmapResource;
+    return {16 * MulDiv(13, GetZoom(), 100), 16 * MulDiv(-13, GetZoom(), 100)};
+  }
   // Draws one of the member-visibility bitmaps (resource 126 or 207)
   // stretched into the rectangle; views that hold the bitmaps override it.
   virtual void DrawVisibilityIcon(DrawContext& dc, int bitmapResource, const Rect& dest) {
