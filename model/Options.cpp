@@ -26,6 +26,13 @@ constexpr LineDefault kLineDefaults[COptions::kLineCount] = {
     {penstyle::Solid, 1, kBlack}, {penstyle::Solid, 1, RGB(192, 192, 192)}, {penstyle::Solid, 1, kBlack},
     {penstyle::Dot, 1, kBlack},   {penstyle::Solid, 3, kBlack}, {penstyle::Solid, 4, kBlack},
     {penstyle::Solid, 2, kBlack}, {penstyle::Solid, 2, kBlack}, {penstyle::Solid, 2, kBlack}};
+
+// size * factor with the two's-complement wrap of 32-bit arithmetic: sizes
+// come from files, and an absurd one must give an absurd font, not undefined
+// behaviour.
+int WrappingProduct(std::int32_t value, std::int32_t factor) {
+  return std::int32_t(std::uint32_t(value) * std::uint32_t(factor));
+}
 }  // namespace
 
 std::string FontEntry::GetFaceName() const {
@@ -109,7 +116,7 @@ void COptions::GetLogFont(int index, LogFont* out, int zoom) const {
   if (zoom < 0) zoom = 100;
   const FontEntry& e = m_fonts[index];
   LogFont f;
-  f.height = MulDiv(e.size * -20, zoom, 100);
+  f.height = MulDiv(WrappingProduct(e.size, -20), zoom, 100);
   f.weight = e.bold == 1 ? 700 : 400;
   f.italic = e.italic == 1 ? 1 : 0;
   f.underline = e.underline == 1 ? 1 : 0;
@@ -123,7 +130,7 @@ void COptions::GetLogPen(int index, LogPen* out, int zoom) const {
   const LineEntry& e = m_lines[index];
   out->style = e.style;
   out->color = e.color;
-  out->width.x = e.style == penstyle::Solid ? MulDiv(e.width * -10, zoom, 100) : 0;
+  out->width.x = e.style == penstyle::Solid ? MulDiv(WrappingProduct(e.width, -10), zoom, 100) : 0;
 }
 
 void COptions::CopyFrom(const COptions& source) {

@@ -103,22 +103,42 @@ void Archive::WriteStringArray(const std::vector<std::string>& a) {
   for (const auto& s : a) WriteString(s);
 }
 
-void Archive::WriteObject(const Storable* object) {
+// Tags of object-list records.  Indices from 0x7FFF on no longer fit into a
+// tag word: the word 0x7FFF is followed by the index in 32 bits, with the
+// top bit set for a class.
+namespace {
+constexpr std::uint16_t kNullTag = 0;
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::uint32_t kBigClassTag = 0x80000000u;
+}  // namespace
+
+void Archive::WriteClassTag(std::uint32_t classIndex) {
+  if (classIndex < kBigObjectTag) {
+    WriteWord(std::uint16_t(kClassTag | classIndex));
+  } else {
+    WriteWord(kBigObjectTag);
+    WriteInt(std::int32_t(kBigClassTag | classIndex));
+  }
+}
+
+void Archive::WriteObject(const Storable* object, const StorableClassRegistry& registry) {
   if (!object) {
-    WriteWord(0);
+    WriteWord(kNullTag);
     return;
   }
   const std::string name = object->GetStorableClassName();
   auto it = m_writtenClasses.find(name);
   if (it == m_writtenClasses.end()) {
-    const auto* entry = StorableClassRegistry::Global().Find(name);
-    WriteWord(0xFFFF);
+    const auto* entry = registry.Find(name);
+    WriteWord(kNewClassTag);
     WriteWord(std::uint16_t(entry ? entry->schema : 0));
     WriteWord(std::uint16_t(name.size()));
     WriteRaw(name.data(), name.size());
     m_writtenClasses[name] = m_nextIndex++;
   } else {
-    WriteWord(std::uint16_t(0x8000 | it->second));
+    WriteClassTag(it->second);
   }
   ++m_nextIndex;  // the object's own index
   const_cast<Storable*>(object)->Serialize(*this);
@@ -249,29 +269,32 @@ std::vector<std::string> Archive::ReadStringArray() {
 
 std::unique_ptr<Storable> Archive::ReadObject(const StorableClassRegistry& registry) {
   const std::uint16_t tag = ReadWord();
-  if (tag == 0) return nullptr;
-  std::string name;
-  if (tag == 0xFFFF) {
+  if (tag == kNullTag) return nullptr;
+  const StorableClassRegistry::Entry* entry = nullptr;
+  if (tag == kNewClassTag) {
     const std::uint16_t schema = ReadWord();
     const std::uint16_t len = ReadWord();
     Need(len);
-    name.assign(reinterpret_cast<const char*>(m_bytes.data() + m_pos), len);
+    const std::string name(reinterpret_cast<const char*>(m_bytes.data() + m_pos), len);
     m_pos += len;
-    const auto* entry = registry.Find(name);
+    entry = registry.Find(name);
     if (!entry) Fail(ArchiveException::Cause::BadClass, "unknown class " + name);
     if (entry->schema != schema) Fail(ArchiveException::Cause::BadSchema, "wrong schema for " + name);
     m_readClasses[m_nextIndex++] = name;
-  } else if (tag & 0x8000) {
-    auto it = m_readClasses.find(tag & 0x7FFF);
-    if (it == m_readClasses.end()) Fail(ArchiveException::Cause::BadClass, "unknown class index");
-    name = it->second;
   } else {
+    std::uint32_t ref = 0;
+    if (tag == kBigObjectTag) ref = std::uint32_t(ReadInt());
+    else ref = (std::uint32_t(tag & kClassTag) << 16) | std::uint32_t(tag & 0x7FFF);
     // A reference to an object read before: never written by this system.
-    Fail(ArchiveException::Cause::BadFormat, "object reference in an object list");
+    if (!(ref & kBigClassTag)) Fail(ArchiveException::Cause::BadFormat, "object reference in an object list");
+    auto it = m_readClasses.find(ref & ~kBigClassTag);
+    if (it == m_readClasses.end()) Fail(ArchiveException::Cause::BadClass, "unknown class index");
+    entry = registry.Find(it->second);
+    if (!entry) Fail(ArchiveException::Cause::BadClass, "unknown class " + it->second);
   }
   ++m_nextIndex;
-  const auto* entry = registry.Find(name);
   std::unique_ptr<Storable> object = entry->factory();
+  if (!object) Fail(ArchiveException::Cause::BadClass, "class cannot be created");
   NestGuard guard(*this);
   object->Serialize(*this);
   return object;

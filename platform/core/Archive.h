@@ -108,7 +108,9 @@ class Archive {
   void WriteCount16(std::size_t n);  // the 16-bit count of string arrays and object lists
   void WriteStringArray(const std::vector<std::string>& a);
   // One object of an object-list record with its class tag; null writes 0.
-  void WriteObject(const Storable* object);
+  // The schema written into a new class record comes from the registry.
+  void WriteObject(const Storable* object,
+                   const StorableClassRegistry& registry = StorableClassRegistry::Global());
 
   // Reading.
   std::int32_t ReadInt();
@@ -159,6 +161,7 @@ class Archive {
   void Need(std::size_t n) const;
   std::size_t ReadLengthPrefix(bool& wide);
   std::size_t ReadPlainLength(std::uint8_t first);
+  void WriteClassTag(std::uint32_t classIndex);
 
   Mode m_mode;
   std::vector<std::uint8_t> m_bytes;

@@ -1,0 +1,16 @@
+#include "platform/qt/QtServices.h"
+
+#include "platform/core/Profile.h"
+#include "platform/core/Ui.h"
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtMessageService.h"
+#include "platform/qt/QtProfile.h"
+
+void InstallQtServices() {
+  static QtMessageService messages;
+  static QtFileDialogService files;
+  static QtProfile profile;
+  SetMessageService(&messages);
+  SetFileDialogService(&files);
+  SetAppProfile(&profile);
+}
