@@ -157,7 +157,8 @@ bool CTypeList::Load() {
     RememberFailedLoad(file);
     return false;
   }
-  if (!bytes->empty()) {
+  const bool empty = bytes->empty();
+  if (!empty) {
     try {
       Archive ar(std::move(*bytes));
       Serialize(ar);
@@ -173,7 +174,7 @@ bool CTypeList::Load() {
   if (m_failedPath == file) m_failedPath.clear();
   m_knownPath = file;
   // An empty file stands for an empty list.
-  m_knownRecord = bytes->empty() ? CTypeList::EmptyRecord() : Record();
+  m_knownRecord = empty ? EmptyRecord() : Record();
   return true;
 }
 

@@ -89,6 +89,15 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 }
 
 bool WriteFilesAtomically(const std::vector<FileContents>& files, std::string* error, std::string* failedPath) {
+  // A folder in the way would only fail at its rename, after the others.
+  for (const auto& file : files) {
+    struct stat st {};
+    if (::stat(file.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      if (error) *error = std::strerror(EISDIR);
+      if (failedPath) *failedPath = file.path;
+      return false;
+    }
+  }
   std::vector<std::string> temporaries;
   for (const auto& file : files) {
     const std::string temporary = WriteTemporary(file.path, file.bytes, error);
