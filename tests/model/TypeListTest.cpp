@@ -72,9 +72,13 @@ std::unique_ptr<CElementaryClass> Punkt() {
 // Each test starts without a stored path and leaves none behind.
 class TypeListTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetAppProfile(&profile); }
-  void TearDown() override { SetAppProfile(nullptr); }
+  void SetUp() override {
+    previous = &AppProfile();
+    SetAppProfile(&profile);
+  }
+  void TearDown() override { SetAppProfile(previous); }
   MemoryProfile profile;
+  Profile* previous = nullptr;
 };
 
 TEST_F(TypeListTest, PathComesFromTheProfileAndGoesBackToIt) {
