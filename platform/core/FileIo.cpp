@@ -23,7 +23,11 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
   return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+namespace {
+// Writes the bytes into a new temporary file beside `path`, flushed and with
+// the permissions of the file it is to replace.  Returns the temporary
+// file's name, or an empty string on failure (nothing is left behind).
+std::string WriteTemporary(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
   std::string dir = ".";
   const auto slash = path.find_last_of('/');
   if (slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
@@ -33,13 +37,13 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   const int fd = mkstemp(name.data());
   if (fd < 0) {
     if (error) *error = std::strerror(errno);
-    return false;
+    return {};
   }
   auto fail = [&](int err) {
     ::close(fd);
     ::unlink(name.data());
     if (error) *error = std::strerror(err);
-    return false;
+    return std::string();
   };
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -63,13 +67,53 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   if (::close(fd) != 0) {
     ::unlink(name.data());
     if (error) *error = std::strerror(errno);
-    return false;
+    return {};
   }
-  if (::rename(name.data(), path.c_str()) != 0) {
+  return std::string(name.data());
+}
+
+bool RenameOver(const std::string& temporary, const std::string& path, std::string* error) {
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int err = errno;
-    ::unlink(name.data());
+    ::unlink(temporary.c_str());
     if (error) *error = std::strerror(err);
     return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+  const std::string temporary = WriteTemporary(path, bytes, error);
+  return !temporary.empty() && RenameOver(temporary, path, error);
+}
+
+bool WriteFilesAtomically(const std::vector<FileContents>& files, std::string* error, std::string* failedPath) {
+  // A folder in the way would only fail at its rename, after the others.
+  for (const auto& file : files) {
+    struct stat st {};
+    if (::stat(file.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      if (error) *error = std::strerror(EISDIR);
+      if (failedPath) *failedPath = file.path;
+      return false;
+    }
+  }
+  std::vector<std::string> temporaries;
+  for (const auto& file : files) {
+    const std::string temporary = WriteTemporary(file.path, file.bytes, error);
+    if (temporary.empty()) {
+      for (const auto& t : temporaries) ::unlink(t.c_str());
+      if (failedPath) *failedPath = file.path;
+      return false;
+    }
+    temporaries.push_back(temporary);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!RenameOver(temporaries[i], files[i].path, error)) {
+      for (std::size_t j = i + 1; j < files.size(); ++j) ::unlink(temporaries[j].c_str());
+      if (failedPath) *failedPath = files[i].path;
+      return false;
+    }
   }
   return true;
 }

@@ -12,3 +12,14 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
                          std::string* error = nullptr);
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool FileExists(const std::string& path);
+
+// Several files that belong together (a generated header and its
+// implementation): all are written to temporary files first, and only when
+// every one of them is complete are they renamed over the old files, so a
+// failed write replaces none.  `failedPath` names the file that failed.
+struct FileContents {
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+};
+bool WriteFilesAtomically(const std::vector<FileContents>& files, std::string* error = nullptr,
+                          std::string* failedPath = nullptr);

@@ -1,0 +1,263 @@
+#include "model/TypeList.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/Strings.h"
+#include "platform/core/Codec1252.h"
+#include "platform/core/FileIo.h"
+#include "platform/core/Profile.h"
+
+namespace {
+const char kSection[] = "TypeList";
+const char kKey[] = "Path";
+const char kListFile[] = "__TYPE__.lst";
+const char kHeaderFile[] = "__TYPE__.h";
+const char kImplementationFile[] = "__TYPE__.cpp";
+
+// Smallest stored sizes of a record entry (see the readers).
+constexpr std::size_t kMinEnumBytes = 1 + 2;
+constexpr std::size_t kMinClassBytes = 3 * 1 + 4 + 2;
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+// The bytes of a generated text file: Windows-1252, every "\n" as CR LF.
+// Nothing when a character has no 1252 form (it is named in `badChar`).
+std::optional<std::vector<std::uint8_t>> TextFileBytes(const std::string& text, std::string& badChar) {
+  auto bytes = Utf8ToCp1252(text, &badChar);
+  if (!bytes) return std::nullopt;
+  std::vector<std::uint8_t> out;
+  out.reserve(bytes->size() + bytes->size() / 16);
+  for (char c : *bytes) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(std::uint8_t(c));
+  }
+  return out;
+}
+
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* object) {
+  if (!object) return nullptr;
+  auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<T> taken = std::move(*it);
+  list.erase(it);
+  return taken;
+}
+}  // namespace
+
+CTypeList::CTypeList()
+    : m_path(AppProfile().GetString(kSection, kKey, kTypeListNoPath)),
+      m_builtinNames{"void", "String", "int", "Uint", "float", "double", "fixed", "boolean", "Date", "Time"} {}
+
+CTypeList::~CTypeList() {
+  RemoveAll();
+  AppProfile().WriteString(kSection, kKey, m_path);
+}
+
+std::string CTypeList::GetFilePath() const { return JoinPath(m_path, kListFile); }
+
+std::string CTypeList::GetBuiltinTypeName(int index) const {
+  if (index < 0 || index >= int(m_builtinNames.size())) return {};
+  return m_builtinNames[std::size_t(index)];
+}
+
+void CTypeList::AddEnum(std::unique_ptr<CEnum> enumeration) {
+  if (enumeration) m_enums.push_back(std::move(enumeration));
+}
+
+void CTypeList::AddElementaryClass(std::unique_ptr<CElementaryClass> elementaryClass) {
+  if (elementaryClass) m_classes.push_back(std::move(elementaryClass));
+}
+
+std::unique_ptr<CEnum> CTypeList::RemoveEnum(const CEnum* enumeration) { return TakeOut(m_enums, enumeration); }
+
+std::unique_ptr<CElementaryClass> CTypeList::RemoveElementaryClass(const CElementaryClass* elementaryClass) {
+  return TakeOut(m_classes, elementaryClass);
+}
+
+CEnum* CTypeList::FindEnum(const std::string& name) const {
+  for (const auto& e : m_enums)
+    if (e->GetName() == name) return e.get();
+  return nullptr;
+}
+
+CElementaryClass* CTypeList::FindElementaryClass(const std::string& name) const {
+  for (const auto& c : m_classes)
+    if (c->GetName() == name) return c.get();
+  return nullptr;
+}
+
+void CTypeList::RemoveAll() {
+  m_enums.clear();
+  m_classes.clear();
+}
+
+std::vector<std::string> CTypeList::GetTypeChoices(bool elementaryOnly) const {
+  std::vector<std::string> out;
+  if (!elementaryOnly) {
+    out = m_builtinNames;
+    for (const auto& e : m_enums) out.push_back(e->GetName());
+  }
+  for (const auto& c : m_classes) out.push_back(c->GetName());
+  return out;
+}
+
+void CTypeList::Serialize(Archive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteInt(std::int32_t(m_enums.size()));
+    for (const auto& e : m_enums) e->Serialize(ar);
+    ar.WriteInt(std::int32_t(m_classes.size()));
+    for (const auto& c : m_classes) c->Serialize(ar);
+    return;
+  }
+  // Read into new lists and take them over only when the whole record was read.
+  std::vector<std::unique_ptr<CEnum>> enums;
+  std::vector<std::unique_ptr<CElementaryClass>> classes;
+  const int enumCount = ar.ReadCount(kMinEnumBytes);
+  for (int i = 0; i < enumCount; ++i) {
+    auto e = std::make_unique<CEnum>();
+    e->Serialize(ar);
+    enums.push_back(std::move(e));
+  }
+  const int classCount = ar.ReadCount(kMinClassBytes);
+  for (int i = 0; i < classCount; ++i) {
+    auto c = std::make_unique<CElementaryClass>();
+    c->Serialize(ar);
+    classes.push_back(std::move(c));
+  }
+  m_enums = std::move(enums);
+  m_classes = std::move(classes);
+}
+
+std::vector<std::uint8_t> CTypeList::Record() const {
+  Archive ar;
+  const_cast<CTypeList*>(this)->Serialize(ar);
+  return ar.GetBytes();
+}
+
+bool CTypeList::Load() {
+  if (!HasPath()) return true;
+  const std::string file = GetFilePath();
+  if (!FileExists(file)) {
+    // A directory without a list gets an empty one; the types stay as they are.
+    if (std::FILE* f = std::fopen(file.c_str(), "ab")) {
+      std::fclose(f);
+    } else {
+      ShowMessage(FormatMessage("Die Typenliste \"%1\" konnte nicht angelegt werden.", file));
+      return false;
+    }
+  }
+  auto bytes = ReadWholeFile(file);
+  if (!bytes) {
+    ShowMessage(FormatMessage("Die Typenliste \"%1\" konnte nicht gelesen werden.", file));
+    RememberFailedLoad(file);
+    return false;
+  }
+  const bool empty = bytes->empty();
+  if (!empty) {
+    try {
+      Archive ar(std::move(*bytes));
+      Serialize(ar);
+    } catch (const ArchiveException&) {
+      ShowMessage(FormatMessage(
+          "Die Typenliste \"%1\" ist beschädigt oder hat ein unbekanntes Format und wurde nicht geladen.\n"
+          "Die Datei wird nicht überschrieben.",
+          file));
+      RememberFailedLoad(file);
+      return false;
+    }
+  }
+  if (m_failedPath == file) m_failedPath.clear();
+  m_knownPath = file;
+  // An empty file stands for an empty list.
+  m_knownRecord = empty ? EmptyRecord() : Record();
+  return true;
+}
+
+void CTypeList::RememberFailedLoad(const std::string& file) {
+  m_failedPath = file;
+  try {
+    m_failedRecord = Record();
+  } catch (const ArchiveException&) {
+    m_failedRecord.clear();  // a list that cannot be stored never equals it
+  }
+}
+
+std::vector<std::uint8_t> CTypeList::EmptyRecord() { return std::vector<std::uint8_t>(8, 0); }
+
+bool CTypeList::Save() {
+  if (!HasPath()) return true;
+  const std::string file = GetFilePath();
+  std::vector<std::uint8_t> record;
+  try {
+    record = Record();
+  } catch (const ArchiveException&) {
+    ShowMessage(FormatMessage(
+        "Die Typenliste enthält Zeichen, die in der Datei \"%1\" nicht gespeichert werden können.\n"
+        "Die Typenliste wurde nicht gespeichert.",
+        file));
+    return false;
+  }
+  if (file == m_failedPath) {
+    // What was read of that file is not all it holds: keep it.
+    if (record == m_failedRecord) return true;
+    ShowMessage(FormatMessage(
+        "Die Typenliste wurde nicht gespeichert, weil die Datei \"%1\" beim Laden nicht vollständig gelesen "
+        "werden konnte.\nDie Datei bleibt unverändert.",
+        file));
+    return false;
+  }
+  if (file == m_knownPath && m_knownRecord && *m_knownRecord == record) return true;
+  if (!WriteFileAtomically(file, record)) {
+    ShowMessage(FormatMessage("Die Typenliste konnte nicht in \"%1\" gespeichert werden.", file));
+    return false;
+  }
+  m_knownPath = file;
+  m_knownRecord = std::move(record);
+  return true;
+}
+
+void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation) const {
+  header = "// __Type__.h : Header-Datei\n// Generiert von Kavor\n\n";
+  header += "#ifndef Tamrix__Type__H__\n#define Tamrix__Type__H__\n\n";
+  implementation = "// __Type__.cpp : Implementierungsdatei-Datei\n// Generiert von Kavor\n\n";
+  implementation += "\n#include \"__TYPE__.h\"\n\n";
+  if (!m_enums.empty()) {
+    header += "// Enum-Definitionen: Anfang\n\n";
+    for (const auto& e : m_enums) e->WriteCpp(header);
+    header += "// Enum-Definitionen: Ende\n\n";
+  }
+  if (!m_classes.empty()) {
+    header += "// Elementare Klassen-Definitionen: Anfang\n\n";
+    for (const auto& c : m_classes) c->WriteCpp(header, implementation);
+    header += "// Elementare Klassen-Definitionen: Ende\n\n";
+  }
+  header += "#endif // Tamrix__Type__H__\n";
+}
+
+bool CTypeList::GenerateTypeFiles(const std::string& directory) const {
+  std::string header, implementation;
+  BuildTypeFiles(header, implementation);
+  std::string badChar;
+  auto headerBytes = TextFileBytes(header, badChar);
+  auto implementationBytes = headerBytes ? TextFileBytes(implementation, badChar) : std::nullopt;
+  if (!headerBytes || !implementationBytes) {
+    ShowMessage(FormatMessage(
+        "Die Typdateien wurden nicht erzeugt: das Zeichen \"%1\" kann in den Dateien nicht dargestellt werden.",
+        badChar));
+    return false;
+  }
+  std::string failed;
+  if (!WriteFilesAtomically({{JoinPath(directory, kHeaderFile), std::move(*headerBytes)},
+                             {JoinPath(directory, kImplementationFile), std::move(*implementationBytes)}},
+                            nullptr, &failed)) {
+    ShowMessage(FormatMessage("Die Datei \"%1\" konnte nicht geschrieben werden.\nDie Typdateien wurden nicht erzeugt.",
+                              failed));
+    return false;
+  }
+  return true;
+}
