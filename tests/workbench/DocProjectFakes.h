@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/DiagramBase.h"
+#include "platform/core/Profile.h"
 #include "workbench/ProjectWindows.h"
 
 class FakeView : public CProjectView {
@@ -89,4 +90,13 @@ class KindDiagram : public CDiagramBase {
 
  private:
   int m_kind;
+};
+
+// A profile of its own for one test, so that the "Views" section one
+// document writes back never reaches the next test.
+class ScopedProfile {
+ public:
+  ScopedProfile() { SetAppProfile(&profile); }
+  ~ScopedProfile() { SetAppProfile(nullptr); }
+  MemoryProfile profile;
 };

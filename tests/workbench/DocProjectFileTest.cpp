@@ -83,6 +83,7 @@ Bytes ReadBytes(const std::string& path) {
 
 class DocProjectFile : public ::testing::Test {
  protected:
+  ScopedProfile profile;
   ScriptedMessages messages;
   FixedClock clock{LocalTime{1999, 3, 7}};
   TempDir dir;

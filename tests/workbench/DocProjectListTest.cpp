@@ -35,6 +35,7 @@ CDiagramBase* Add(CDocProject& doc, int kind, int analysis, const std::string& n
 
 class DocProjectList : public ::testing::Test {
  protected:
+  ScopedProfile profile;
   FakeWindows windows;
   ScriptedMessages messages;
   FixedClock clock{LocalTime{1999, 3, 7}};
@@ -241,8 +242,8 @@ TEST_F(DocProjectList, ProjectDataMarksModifiedTheTitleDoesNot) {
 }
 
 TEST(DocProjectViews, ProfileDefaultsAndRoundTrip) {
-  MemoryProfile profile;
-  SetAppProfile(&profile);
+  ScopedProfile scoped;
+  MemoryProfile& profile = scoped.profile;
   {
     CDocProject doc;
     EXPECT_EQ(doc.Get3DColor(kColor3DFace), RGB(210, 210, 255));
@@ -278,7 +279,6 @@ TEST(DocProjectViews, ProfileDefaultsAndRoundTrip) {
     EXPECT_EQ(again.Get3DColor(kColor3DBorder), RGB(1, 2, 3));
     EXPECT_EQ(again.GetDo3DShow(), 0);
   }
-  SetAppProfile(nullptr);
 }
 
 // ---- commit protocol ----
