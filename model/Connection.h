@@ -62,6 +62,10 @@ class CConnection : public CConnectionBase {
 
   // The selection frame of the connection in zoomed units.
   Rect& GetBoundsRect(Rect& out, const CDrawServices& view) const;
+  Rect GetBoundsRect(const CDrawServices& view) const {
+    Rect r;
+    return GetBoundsRect(r, view);
+  }
 
   // Routing (normally run by Draw).
   void LayoutRoute(int zoom);
