@@ -16,6 +16,8 @@ struct RouteCase {
   Points expected;
 };
 
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
 // Class 1 at x 1000..3000, y -1000..-2000 unless a case says otherwise.
 constexpr Rect kLeft{1000, -1000, 3000, -2000};
 
