@@ -183,6 +183,16 @@ QWidget* MakeWidget(const ControlSpec& c, QWidget* parent) {
   return w;
 }
 
+// A single "&" before a character marks the mnemonic; "&&" is an ampersand.
+bool HasMnemonic(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return true;
+    ++i;
+  }
+  return false;
+}
+
 QFormLayout* NewForm(QWidget* owner) {
   auto* f = new QFormLayout;
   f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -269,7 +279,7 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
     for (std::size_t j = i + 1; j < cs.size() && !buddy; ++j)
       if (cs[j].kind == ControlKind::Label) break;
       else if (TakesFocus(cs[j].kind)) buddy = widgets[j];
-    if (buddy && cs[i].text.find('&') != std::string::npos)
+    if (buddy && HasMnemonic(cs[i].text))
       label->setBuddy(buddy);
     else
       label->setText(StripMnemonic(label->text()));
