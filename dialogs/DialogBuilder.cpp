@@ -83,6 +83,7 @@ QWidget* MakeWidget(const ControlSpec& c, QWidget* parent) {
     case ControlKind::Edit: {
       auto* e = new QLineEdit(parent);
       e->setReadOnly(c.flags & kReadOnly);
+      e->setMinimumWidth(180);
       w = e;
       break;
     }
@@ -150,6 +151,7 @@ QWidget* MakeWidget(const ControlSpec& c, QWidget* parent) {
         t->setHeaderHidden(true);
       } else {
         t->setRootIsDecorated(false);
+        t->setHeaderLabels({QString()});  // the dialog names its columns
         t->setAllColumnsShowFocus(true);
       }
       t->setMinimumHeight(110);
@@ -193,7 +195,7 @@ bool HasMnemonic(const std::string& text) {
   return false;
 }
 
-QFormLayout* NewForm(QWidget* owner) {
+QFormLayout* NewForm() {
   auto* f = new QFormLayout;
   f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   f->setRowWrapPolicy(QFormLayout::DontWrapRows);
@@ -285,12 +287,18 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
       label->setText(StripMnemonic(label->text()));
   }
 
-  // Layout.
+  // Layout: each container is a row of columns, each column a form.
+  std::map<int, QHBoxLayout*> columns;
   std::map<int, QFormLayout*> forms;
-  forms[0] = NewForm(host);
+  auto newColumn = [&](int container) {
+    forms[container] = NewForm();
+    columns[container]->addLayout(forms[container], 1);
+  };
+  columns[0] = new QHBoxLayout;
+  newColumn(0);
   for (auto& [id, box] : boxes) {
-    forms[id] = NewForm(box);
-    box->setLayout(forms[id]);
+    columns[id] = new QHBoxLayout(box);
+    newColumn(id);
   }
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch(1);
@@ -298,13 +306,15 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
   for (std::size_t i = 0; i < cs.size(); ++i) {
     const ControlSpec& c = cs[i];
     QWidget* w = widgets[i];
-    QFormLayout* form = forms[containerOf(c)];
     if (InButtonRow(c)) {
       buttonRow->addWidget(w);
       anyButton = true;
       continue;
     }
-    const bool nextPairs = i + 1 < cs.size() && IsField(cs[i + 1].kind) && containerOf(cs[i + 1]) == containerOf(c);
+    if ((c.flags & kNewColumn) && forms[containerOf(c)]->rowCount() > 0) newColumn(containerOf(c));
+    QFormLayout* form = forms[containerOf(c)];
+    const bool nextPairs = i + 1 < cs.size() && IsField(cs[i + 1].kind) && containerOf(cs[i + 1]) == containerOf(c) &&
+                           !(cs[i + 1].flags & kNewColumn);
     if (c.kind == ControlKind::Label && nextPairs) {
       if (IsTall(cs[i + 1].kind)) {
         form->addRow(w);
@@ -317,7 +327,7 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
       auto* row = new QHBoxLayout;
       row->addWidget(w);
       while (i + 1 < cs.size() && cs[i + 1].kind == ControlKind::PushButton && !InButtonRow(cs[i + 1]) &&
-             containerOf(cs[i + 1]) == containerOf(c))
+             containerOf(cs[i + 1]) == containerOf(c) && !(cs[i + 1].flags & kNewColumn))
         row->addWidget(widgets[++i]);
       row->addStretch(1);
       form->addRow(row);
@@ -326,7 +336,7 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
     }
   }
   auto* top = new QVBoxLayout(host);
-  top->addLayout(forms[0]);
+  top->addLayout(columns[0]);
   if (anyButton) {
     top->addStretch(1);
     top->addLayout(buttonRow);

@@ -33,6 +33,7 @@ enum : unsigned {
   kNewGroup = 1u << 4,     // radio buttons: starts a new group even right after another radio
   kButtonRow = 1u << 5,    // push buttons: placed in the bottom row beside OK and Cancel
   kDisabled = 1u << 6,     // created disabled
+  kNewColumn = 1u << 7,    // starts a new column of its container (large dialogs)
 };
 
 // Id of a static control that nobody addresses.

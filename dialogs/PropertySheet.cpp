@@ -39,6 +39,7 @@ CDlgPropertySheet::CDlgPropertySheet(const std::string& caption, QWidget* parent
   setWindowTitle(QString::fromStdString(caption));
   auto* top = new QVBoxLayout(this);
   m_tabs = new QTabWidget(this);
+  m_tabs->setUsesScrollButtons(false);  // the sheet is as wide as its tabs
   top->addWidget(m_tabs);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
