@@ -3,6 +3,7 @@
 // caption and the table of controls.  Placement is left to the builder; a
 // control only says what it is, what it reads and where it belongs.
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class ControlKind {
@@ -40,6 +41,12 @@ enum : unsigned {
 constexpr int kIdStatic = -1;
 
 struct ControlSpec {
+  ControlSpec() = default;
+  // Written as a table row: {1148, ControlKind::Edit}, {1076, ControlKind::CheckBox, "Abstrakt", 1093}.
+  ControlSpec(int id, ControlKind kind, std::string text = {}, int group = 0, unsigned flags = 0, int width = 0,
+              int height = 0)
+      : id(id), kind(kind), text(std::move(text)), group(group), flags(flags), width(width), height(height) {}
+
   int id = kIdStatic;
   ControlKind kind = ControlKind::Label;
   std::string text;  // with its "&" mnemonic ("&&" is one ampersand)

@@ -61,7 +61,8 @@ class CDlgForm {
     On(id, ControlEvent::DoubleClicked, std::move(handler));
   }
 
-  // Small control helpers (none of them notifies).
+  // Small control helpers (none of them notifies; texts of multi-line edits
+  // are in the model's CR LF form).
   void EnableItem(int id, bool enable);
   bool IsItemEnabled(int id) const;
   std::string GetItemText(int id) const;
