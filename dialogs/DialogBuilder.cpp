@@ -1,0 +1,395 @@
+#include "dialogs/DialogBuilder.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "dialogs/DlgForm.h"
+
+namespace {
+constexpr const char* kSortedProperty = "kavorSorted";
+
+bool IsField(ControlKind k) {
+  switch (k) {
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit:
+    case ControlKind::DropDownList:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::Spin:
+    case ControlKind::Tree:
+    case ControlKind::ListView:
+    case ControlKind::Tab:
+    case ControlKind::Placeholder:
+    case ControlKind::Picture:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsTall(ControlKind k) {
+  switch (k) {
+    case ControlKind::MultiLineEdit:
+    case ControlKind::ListBox:
+    case ControlKind::Tree:
+    case ControlKind::ListView:
+    case ControlKind::Tab:
+    case ControlKind::Placeholder:
+    case ControlKind::Picture:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Controls that take the focus, and so can be a label's buddy.
+bool TakesFocus(ControlKind k) {
+  return k != ControlKind::Label && k != ControlKind::GroupBox && k != ControlKind::Placeholder &&
+         k != ControlKind::Picture;
+}
+
+bool InButtonRow(const ControlSpec& c) {
+  return c.kind == ControlKind::PushButton && (c.id == 1 || c.id == 2 || (c.flags & kButtonRow));
+}
+
+QWidget* MakeWidget(const ControlSpec& c, QWidget* parent) {
+  const QString text = QString::fromStdString(c.text);
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::Label: {
+      auto* l = new QLabel(text, parent);
+      l->setTextFormat(Qt::PlainText);
+      w = l;
+      break;
+    }
+    case ControlKind::Edit: {
+      auto* e = new QLineEdit(parent);
+      e->setReadOnly(c.flags & kReadOnly);
+      e->setMinimumWidth(180);
+      w = e;
+      break;
+    }
+    case ControlKind::MultiLineEdit: {
+      auto* e = new QPlainTextEdit(parent);
+      e->setReadOnly(c.flags & kReadOnly);
+      e->setTabChangesFocus(true);
+      e->setMinimumHeight(72);
+      w = e;
+      break;
+    }
+    case ControlKind::CheckBox:
+      if (c.flags & kPushLike) {
+        auto* b = new QPushButton(text, parent);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        w = b;
+      } else {
+        w = new QCheckBox(text, parent);
+      }
+      break;
+    case ControlKind::RadioButton: {
+      auto* r = new QRadioButton(text, parent);
+      r->setAutoExclusive(false);  // the button group of the radio group decides
+      w = r;
+      break;
+    }
+    case ControlKind::PushButton: {
+      auto* b = new QPushButton(text, parent);
+      b->setAutoDefault(false);
+      if (c.id == 1) b->setDefault(true);
+      w = b;
+      break;
+    }
+    case ControlKind::DropDownList:
+    case ControlKind::ComboBox: {
+      auto* cb = new QComboBox(parent);
+      cb->setEditable(c.kind == ControlKind::ComboBox);
+      if (cb->isEditable()) cb->setInsertPolicy(QComboBox::NoInsert);
+      cb->setMinimumContentsLength(12);
+      w = cb;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* lb = new QListWidget(parent);
+      lb->setSelectionMode((c.flags & kMultiSelect) ? QAbstractItemView::ExtendedSelection
+                                                    : QAbstractItemView::SingleSelection);
+      lb->setMinimumHeight(96);
+      w = lb;
+      break;
+    }
+    case ControlKind::GroupBox:
+      w = new QGroupBox(text, parent);
+      break;
+    case ControlKind::Spin: {
+      auto* s = new QSpinBox(parent);
+      s->setRange(INT_MIN, INT_MAX);
+      w = s;
+      break;
+    }
+    case ControlKind::Tree:
+    case ControlKind::ListView: {
+      auto* t = new QTreeWidget(parent);
+      if (c.kind == ControlKind::Tree) {
+        t->setHeaderHidden(true);
+      } else {
+        t->setRootIsDecorated(false);
+        t->setHeaderLabels({QString()});  // the dialog names its columns
+        t->setAllColumnsShowFocus(true);
+      }
+      t->setMinimumHeight(110);
+      w = t;
+      break;
+    }
+    case ControlKind::Tab:
+      w = new QTabWidget(parent);
+      break;
+    case ControlKind::Placeholder: {
+      auto* f = new QFrame(parent);
+      f->setMinimumSize(80, 40);
+      w = f;
+      break;
+    }
+    case ControlKind::Picture: {
+      auto* p = new QLabel(parent);
+      p->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+      p->setAlignment(Qt::AlignCenter);
+      p->setMinimumSize(120, 60);
+      w = p;
+      break;
+    }
+  }
+  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox)
+    w->setProperty(kSortedProperty, bool(c.flags & kSorted));
+  if (c.id != kIdStatic) w->setObjectName(ControlName(c.id));
+  if (c.width > 0 || c.height > 0)
+    w->setMinimumSize(c.width > 0 ? c.width : w->minimumWidth(), c.height > 0 ? c.height : w->minimumHeight());
+  if (c.flags & kDisabled) w->setEnabled(false);
+  return w;
+}
+
+// A single "&" before a character marks the mnemonic; "&&" is an ampersand.
+bool HasMnemonic(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return true;
+    ++i;
+  }
+  return false;
+}
+
+QFormLayout* NewForm() {
+  auto* f = new QFormLayout;
+  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  f->setRowWrapPolicy(QFormLayout::DontWrapRows);
+  f->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return f;
+}
+}  // namespace
+
+const std::vector<int>* DialogControls::RadioGroupOf(int id) const {
+  for (const auto& g : radioGroups)
+    for (int member : g)
+      if (member == id) return &g;
+  return nullptr;
+}
+
+QString StripMnemonic(const QString& text) {
+  QString out;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&') {
+      if (i + 1 < text.size() && text[i + 1] == u'&') {
+        out += u'&';
+        ++i;
+      }
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
+  DialogControls out;
+  const auto& cs = spec.controls;
+
+  // Containers first: the dialog and its group boxes (a group of an unknown
+  // id falls back to the dialog).
+  std::map<int, QGroupBox*> boxes;
+  std::vector<QWidget*> widgets(cs.size(), nullptr);
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    if (cs[i].kind != ControlKind::GroupBox) continue;
+    widgets[i] = MakeWidget(cs[i], host);
+    if (cs[i].id != kIdStatic) boxes[cs[i].id] = static_cast<QGroupBox*>(widgets[i]);
+  }
+  auto containerOf = [&](const ControlSpec& c) -> int {
+    return (c.group != 0 && c.group != c.id && boxes.count(c.group)) ? c.group : 0;
+  };
+  auto parentOf = [&](const ControlSpec& c) -> QWidget* {
+    int g = containerOf(c);
+    return g ? static_cast<QWidget*>(boxes[g]) : host;
+  };
+  for (std::size_t i = 0; i < cs.size(); ++i)
+    if (!widgets[i]) widgets[i] = MakeWidget(cs[i], parentOf(cs[i]));
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    if (widgets[i] && boxes.count(containerOf(cs[i])) && cs[i].kind == ControlKind::GroupBox)
+      widgets[i]->setParent(boxes[containerOf(cs[i])]);
+    if (cs[i].id != kIdStatic) {
+      out.byId[cs[i].id] = widgets[i];
+      out.specs[cs[i].id] = cs[i];
+    }
+  }
+
+  // Radio groups: runs of consecutive radio buttons.
+  QButtonGroup* group = nullptr;
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    if (cs[i].kind != ControlKind::RadioButton) {
+      group = nullptr;
+      continue;
+    }
+    if (!group || (cs[i].flags & kNewGroup)) {
+      group = new QButtonGroup(host);
+      group->setExclusive(true);
+      out.radioGroups.emplace_back();
+    }
+    group->addButton(static_cast<QAbstractButton*>(widgets[i]));
+    out.radioGroups.back().push_back(cs[i].id);
+  }
+
+  // Buddies: a label's mnemonic goes to the next control that takes the focus.
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    if (cs[i].kind != ControlKind::Label) continue;
+    auto* label = static_cast<QLabel*>(widgets[i]);
+    QWidget* buddy = nullptr;
+    for (std::size_t j = i + 1; j < cs.size() && !buddy; ++j)
+      if (cs[j].kind == ControlKind::Label) break;
+      else if (TakesFocus(cs[j].kind)) buddy = widgets[j];
+    if (buddy && HasMnemonic(cs[i].text))
+      label->setBuddy(buddy);
+    else
+      label->setText(StripMnemonic(label->text()));
+  }
+
+  // Layout: each container is a row of columns, each column a form.
+  std::map<int, QHBoxLayout*> columns;
+  std::map<int, QFormLayout*> forms;
+  auto newColumn = [&](int container) {
+    forms[container] = NewForm();
+    columns[container]->addLayout(forms[container], 1);
+  };
+  columns[0] = new QHBoxLayout;
+  newColumn(0);
+  for (auto& [id, box] : boxes) {
+    columns[id] = new QHBoxLayout(box);
+    newColumn(id);
+  }
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch(1);
+  bool anyButton = false;
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    const ControlSpec& c = cs[i];
+    QWidget* w = widgets[i];
+    if (InButtonRow(c)) {
+      buttonRow->addWidget(w);
+      anyButton = true;
+      continue;
+    }
+    if ((c.flags & kNewColumn) && forms[containerOf(c)]->rowCount() > 0) newColumn(containerOf(c));
+    QFormLayout* form = forms[containerOf(c)];
+    const bool nextPairs = i + 1 < cs.size() && IsField(cs[i + 1].kind) && containerOf(cs[i + 1]) == containerOf(c) &&
+                           !(cs[i + 1].flags & kNewColumn);
+    if (c.kind == ControlKind::Label && nextPairs) {
+      if (IsTall(cs[i + 1].kind)) {
+        form->addRow(w);
+        form->addRow(widgets[i + 1]);
+      } else {
+        form->addRow(w, widgets[i + 1]);
+      }
+      ++i;
+    } else if (c.kind == ControlKind::PushButton) {
+      auto* row = new QHBoxLayout;
+      row->addWidget(w);
+      while (i + 1 < cs.size() && cs[i + 1].kind == ControlKind::PushButton && !InButtonRow(cs[i + 1]) &&
+             containerOf(cs[i + 1]) == containerOf(c) && !(cs[i + 1].flags & kNewColumn))
+        row->addWidget(widgets[++i]);
+      row->addStretch(1);
+      form->addRow(row);
+    } else {
+      form->addRow(w);
+    }
+  }
+  auto* top = new QVBoxLayout(host);
+  top->addLayout(columns[0]);
+  if (anyButton) {
+    top->addStretch(1);
+    top->addLayout(buttonRow);
+  } else {
+    delete buttonRow;
+  }
+  return out;
+}
+
+QWidget* FindControl(const QWidget* root, int id) {
+  if (!root) return nullptr;
+  if (auto* form = dynamic_cast<const CDlgForm*>(root))
+    if (QWidget* w = form->GetDlgItem(id)) return w;
+  return root->findChild<QWidget*>(ControlName(id));
+}
+
+int AddControlString(QWidget* control, const std::string& text) {
+  const QString s = QString::fromStdString(text);
+  const bool sorted = control && control->property(kSortedProperty).toBool();
+  // Sorted controls compare without regard to case and put a new string
+  // after the equal ones.
+  auto position = [&](int count, auto itemText) {
+    if (!sorted) return count;
+    int i = 0;
+    while (i < count && QString::compare(itemText(i), s, Qt::CaseInsensitive) <= 0) ++i;
+    return i;
+  };
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    int at = position(cb->count(), [&](int i) { return cb->itemText(i); });
+    // The platform's combo box selects nothing when a string is added; Qt
+    // would select the first string of an empty box.
+    const int before = cb->currentIndex();
+    const QString edit = cb->currentText();
+    cb->insertItem(at, s);
+    if (before < 0) cb->setCurrentIndex(-1);
+    if (cb->isEditable() && cb->currentText() != edit) cb->setEditText(edit);
+    return at;
+  }
+  if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    int at = position(lb->count(), [&](int i) { return lb->item(i)->text(); });
+    lb->insertItem(at, s);
+    return at;
+  }
+  return -1;
+}
+
+void ResetControlContent(QWidget* control) {
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    cb->clear();
+    if (cb->isEditable()) cb->setEditText(QString());
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->clear();
+  } else if (auto* t = dynamic_cast<QTreeWidget*>(control)) {
+    t->clear();
+  }
+}

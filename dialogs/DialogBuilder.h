@@ -1,0 +1,59 @@
+#pragma once
+// Makes the Qt widgets of a described dialog.  Each control is named after
+// its id (objectName "1148"), so that code and tests find it by id; labels
+// get the next control as their buddy, so that their mnemonic works.
+//
+// Placement is plain and uniform: each container (the dialog and every group
+// box) is a form of rows in table order.  A label directly followed by a
+// field of the same container shares its row (tall fields go below their
+// label); consecutive push buttons share a row; OK (1), Cancel (2) and
+// buttons flagged kButtonRow sit in the bottom row.
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogSpec.h"
+
+class QWidget;
+class QHBoxLayout;
+
+struct DialogControls {
+  std::map<int, QWidget*> byId;
+  std::map<int, ControlSpec> specs;
+  std::vector<std::vector<int>> radioGroups;  // the ids of each group in table order
+
+  QWidget* Get(int id) const {
+    auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
+  }
+  const ControlSpec* Spec(int id) const {
+    auto it = specs.find(id);
+    return it == specs.end() ? nullptr : &it->second;
+  }
+  // The radio group that holds the button, or null.
+  const std::vector<int>* RadioGroupOf(int id) const;
+};
+
+// Builds the controls into `host`, which must not have a layout yet.
+DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec);
+
+// The control with the id under `root` (a dialog, a property page or a sheet),
+// or null.  For a described dialog or page its own control of that id.
+QWidget* FindControl(const QWidget* root, int id);
+template <class T>
+T* FindControlAs(const QWidget* root, int id) {
+  return dynamic_cast<T*>(FindControl(root, id));
+}
+
+// "&Name" -> "Name", "A&&B" -> "A&B": the text a user reads.
+QString StripMnemonic(const QString& text);
+// The object name of a control id.
+inline QString ControlName(int id) { return QString::number(id); }
+
+// Adds a string to a combo box or list box the way the platform does: at the
+// end, or in sorted order when the control was described kSorted.  Returns
+// the index of the new entry, -1 when the control takes no strings.
+int AddControlString(QWidget* control, const std::string& text);
+// Empties a combo box, list box, tree or list view.
+void ResetControlContent(QWidget* control);
