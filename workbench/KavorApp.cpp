@@ -38,7 +38,8 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
   int printToArgs = 0;  // printer, driver and port follow "/pt"
   for (const QString& arg : arguments) {
     const bool flag = arg.size() > 1 && (arg[0] == '/' || arg[0] == '-');
-    if (!flag && printToArgs > 0) {
+    // "/pt" is followed by the file, then printer, driver and port.
+    if (!flag && printToArgs > 0 && !info.fileName.empty()) {
       std::string& target = printToArgs == 3 ? info.printerName : printToArgs == 2 ? info.driverName : info.portName;
       target = arg.toStdString();
       --printToArgs;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QUrl>
+#include <algorithm>
 #include <set>
 
 #include "model/Strings.h"
@@ -58,7 +59,7 @@ CMainFrame::CMainFrame() {
   m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_mdi);
   connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnSubWindowActivated(); });
-  connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandUI(); });
+  m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandUI(); });
   CreateActions();
   BuildMenus();
   BindFrameCommands();
@@ -66,6 +67,9 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() {
+  // Focus moves while the window goes; its actions must not be asked then.
+  disconnect(m_focusConnection);
+  disconnect(m_mdi, nullptr, this, nullptr);
   if (destroyed) destroyed();
   if (g_mainFrame == this) g_mainFrame = nullptr;
 }
@@ -327,8 +331,11 @@ CChildFrame* CMainFrame::CreateChildFrame(QWidget* view, const std::string& capt
   auto* frame = new CChildFrame;
   if (view) frame->setWidget(view);
   frame->setWindowTitle(Q(caption));
+  frame->setWindowIcon(TreeIcon(11));
   if (visible) {
     m_mdi->addSubWindow(frame);
+    const QSize area = m_mdi->viewport()->size();
+    frame->resize(std::max(300, area.width() * 2 / 3), std::max(200, area.height() * 2 / 3));
     frame->show();
     if (view) view->setFocus();
   } else {

@@ -103,6 +103,7 @@ class CMainFrame : public QMainWindow {
   bool m_paletteMoved = false;
   bool m_workspaceShown = true;
   bool m_projectOpen = false;
+  QMetaObject::Connection m_focusConnection;
 };
 
 // The program's main window, or null before it exists.
