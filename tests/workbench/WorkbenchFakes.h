@@ -22,7 +22,7 @@ class FakeDiagram : public CDiagramBase {
 class FakeProject : public CAppProject {
  public:
   // Adds a diagram at the end of the list (the caller keeps list order).
-  template <class D = FakeDiagram>
+  template <class D = CDiagramBase>
   D* Add(int kind, const std::string& name, int analysis, CDiagramClasses* parent = nullptr, bool general = false) {
     std::unique_ptr<CDiagramBase> d;
     if (kind == kDiagramClasses)
