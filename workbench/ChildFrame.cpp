@@ -1,0 +1,24 @@
+#include "workbench/ChildFrame.h"
+
+#include <QCloseEvent>
+
+#include "workbench/MainFrame.h"
+#include "workbench/MainToolBar.h"
+
+CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (m_canClose && !m_canClose(this)) {
+    event->ignore();
+    return;
+  }
+  // No diagram window is active any more until another one takes the focus.
+  if (CMainFrame* frame = GetMainFrame()) {
+    frame->SetPaletteKind(0);
+    frame->GetMainToolBar()->SetViewState(0, 100, nullptr);
+  }
+  if (m_onClosed) m_onClosed(this);
+  QMdiSubWindow::closeEvent(event);
+}

@@ -1,0 +1,329 @@
+#include "workbench/KavorApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTranslator>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "model/ProjectServices.h"
+#include "model/Strings.h"
+#include "platform/core/Profile.h"
+#include "platform/core/Ui.h"
+#include "res/CommandTable.h"
+#include "workbench/MainFrame.h"
+#include "workbench/MainToolBar.h"
+#include "workbench/StartSplash.h"
+#include "workbench/WorkspaceBar.h"
+
+namespace {
+CKavorApp* g_app = nullptr;
+const char* const kRecentSection = "Recent File List";
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+}  // namespace
+
+CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
+  CommandLineInfo info;
+  int printToArgs = 0;  // printer, driver and port follow "/pt"
+  for (const QString& arg : arguments) {
+    const bool flag = arg.size() > 1 && (arg[0] == '/' || arg[0] == '-');
+    // "/pt" is followed by the file, then printer, driver and port.
+    if (!flag && printToArgs > 0 && !info.fileName.empty()) {
+      std::string& target = printToArgs == 3 ? info.printerName : printToArgs == 2 ? info.driverName : info.portName;
+      target = arg.toStdString();
+      --printToArgs;
+      continue;
+    }
+    if (flag) {
+      const QString name = arg.mid(1).toLower();
+      if (name == QLatin1String("pt")) {
+        info.command = FilePrintTo;
+        printToArgs = 3;
+      } else if (name == QLatin1String("p")) {
+        info.command = FilePrint;
+      } else if (name == QLatin1String("embedding")) {
+        info.runEmbedded = true;
+        info.showSplash = false;
+      } else if (name == QLatin1String("automation")) {
+        info.runAutomation = true;
+        info.showSplash = false;
+      }
+      continue;  // other switches ("/dde" and the like) ask nothing of this program
+    }
+    if (info.fileName.empty()) {
+      info.fileName = arg.toStdString();
+      if (info.command == FileNew) info.command = FileOpen;
+    }
+  }
+  return info;
+}
+
+CKavorApp::CKavorApp() { g_app = this; }
+
+CKavorApp::~CKavorApp() {
+  if (m_mainFrame && m_mainFrame->GetWorkspaceBar()) m_mainFrame->GetWorkspaceBar()->Rebuild(nullptr);
+  m_project.reset();
+  SetCurrentProject(nullptr);
+  m_mainFrame.reset();
+  if (g_app == this) g_app = nullptr;
+}
+
+CKavorApp* CKavorApp::Instance() { return g_app; }
+
+void CKavorApp::InstallTranslations() {
+  static QTranslator* translator = nullptr;
+  if (translator) return;
+  translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+bool CKavorApp::InitInstance(const QStringList& arguments) {
+  RegisterWorkbenchStrings();
+  CommandLineInfo info = CommandLineInfo::Parse(arguments);
+  CStartSplash::EnableSplashScreen(info.showSplash);
+  UpdatePrintablePageSize();
+  if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName("Zorvan");
+  LoadRecentFiles();
+
+  m_mainFrame = std::make_unique<CMainFrame>();
+  if (!m_mainFrame->Create()) return false;
+  BindCommands();
+  m_mainFrame->SetRecentFiles(m_recent);
+  m_mainFrame->canClose = [this] {
+    if (m_project && m_project->IsPrintRunActive()) {
+      ShowMessage(LoadString(32901));
+      return false;
+    }
+    return CloseProject();
+  };
+  m_mainFrame->openFile = [this](const std::string& path) { OpenDocumentFile(path); };
+  CWorkspaceBar::Hooks hooks;
+  hooks.askName = [this](const std::string& name) {
+    return m_dialogs.renameDiagram ? m_dialogs.renameDiagram(name) : std::nullopt;
+  };
+  hooks.editProperties = [this](CDiagramBase* d) {
+    if (m_dialogs.diagramProperties) m_dialogs.diagramProperties(d);
+  };
+  hooks.runCommand = [this](int id) {
+    m_mainFrame->Commands().Run(id);
+    m_mainFrame->UpdateCommandUI();
+  };
+  hooks.commandState = [this](int id) { return m_mainFrame->Commands().State(id); };
+  m_mainFrame->GetWorkspaceBar()->SetHooks(std::move(hooks));
+
+  // A start without a file opens no project.
+  if (info.command == CommandLineInfo::FileNew) info.command = CommandLineInfo::FileNothing;
+  if (info.command != CommandLineInfo::FileNothing) {
+    if (!OpenDocumentFile(info.fileName)) return false;
+    if (info.command == CommandLineInfo::FilePrint || info.command == CommandLineInfo::FilePrintTo) {
+      // Printing from the shell prints and ends the program.
+      m_mainFrame->Commands().Run(cmd::kPrint);
+      CloseProject();
+      return false;
+    }
+  }
+  ProjectChanged();
+  m_mainFrame->showMaximized();
+  return true;
+}
+
+void CKavorApp::BindCommands() {
+  CFrameCommands& c = m_mainFrame->Commands();
+  auto open = [this] { return CommandState{m_project != nullptr, std::nullopt}; };
+  c.Bind(cmd::kNew, [this] { OnNewProject(); });
+  c.Bind(cmd::kOpen, [this] { OnOpen(); });
+  c.Bind(
+      cmd::kSave,
+      [this] {
+        if (m_project && m_project->DoFileSave() && !m_project->GetPathName().empty())
+          AddToRecentFileList(m_project->GetPathName());
+      },
+      open);
+  c.Bind(
+      cmd::kSaveAs,
+      [this] {
+        if (m_project && m_project->DoSaveAs()) AddToRecentFileList(m_project->GetPathName());
+      },
+      open);
+  c.Bind(cmd::kClose, [this] { CloseProject(); }, open);
+  c.Bind(cmd::kAddDiagram, [this] { OnAddDiagram(); }, open);
+  c.Bind(cmd::kProjectProperties, [this] { OnProjectProperties(); }, open);
+  c.Bind(cmd::kSettings, [this] { if (m_project) m_project->OnSettings(); }, open);
+  c.Bind(cmd::kImportPartModel, [this] { if (m_project) m_project->ImportPartModel(); }, open);
+  // Enabled by the class view while a class is selected.
+  c.Bind(cmd::kExportPartModel, [this] { if (m_project) m_project->ExportPartModel(); },
+         [] { return CommandState{false, std::nullopt}; });
+  c.Bind(cmd::kPrintSetup, [this] { OnPrintSetup(); });
+  c.Bind(cmd::kAbout, [this] { OnAppAbout(); });
+  c.Bind(cmd::kWriteVxm, [this] { if (m_project) m_project->SaveVxm(); }, open);
+  c.Bind(cmd::kRunModelCompiler, [this] { OnRunModelCompiler(); }, open);
+  for (int i = 0; i < kRecentFiles; ++i) {
+    c.Bind(cmd::kRecentFirst + i, [this, i] {
+      if (i >= int(m_recent.size())) return;
+      const std::string path = m_recent[i];
+      if (!OpenDocumentFile(path)) RemoveFromRecentFileList(path);
+    });
+  }
+}
+
+void CKavorApp::ProjectChanged() {
+  SetCurrentProject(dynamic_cast<CProjectServices*>(m_project.get()));
+  if (!m_mainFrame) return;
+  m_mainFrame->SetProjectOpen(m_project != nullptr);
+  m_mainFrame->UpdateFrameTitle(m_project ? m_project->GetTitle() : std::string());
+  if (CWorkspaceBar* bar = m_mainFrame->GetWorkspaceBar()) {
+    bar->Rebuild(m_project.get());
+    m_mainFrame->ShowWorkspace(m_project != nullptr);
+  }
+  if (!m_project) {
+    m_mainFrame->SetPaletteKind(0);
+    m_mainFrame->GetMainToolBar()->SetViewState(0, 100, nullptr);
+  }
+  m_mainFrame->UpdateCommandUI();
+}
+
+bool CKavorApp::CloseProject() {
+  if (!m_project) return true;
+  if (!m_project->SaveModified()) return false;
+  if (m_mainFrame && m_mainFrame->GetWorkspaceBar()) m_mainFrame->GetWorkspaceBar()->Rebuild(nullptr);
+  std::unique_ptr<CAppProject> closing = std::move(m_project);
+  closing.reset();
+  ProjectChanged();
+  return true;
+}
+
+CAppProject* CKavorApp::OpenDocumentFile(const std::string& path) {
+  const std::string extension = Lower(std::filesystem::path(path).extension().string());
+  if (m_project && !CloseProject()) return m_project.get();
+  if (extension != kFilterExtension || !m_factory) return nullptr;
+  std::unique_ptr<CAppProject> project = m_factory->OpenProject(path);
+  if (!project) return nullptr;
+  m_project = std::move(project);
+  ProjectChanged();
+  AddToRecentFileList(path);
+  return m_project.get();
+}
+
+void CKavorApp::OnOpen() {
+  if (auto path = FileDialogs().GetOpenFileName("Öffnen", kFileFilter, "txp", "")) OpenDocumentFile(*path);
+}
+
+void CKavorApp::OnNewProject() {
+  if (m_project && !CloseProject()) return;
+  std::optional<ProjectTexts> texts = m_dialogs.newProject ? m_dialogs.newProject() : std::nullopt;
+  if (!texts || !m_factory) return;
+  std::unique_ptr<CAppProject> project = m_factory->NewProject();
+  if (!project) return;
+  m_project = std::move(project);
+  m_project->SetTitle(texts->name);
+  m_project->SetDescription(texts->description);
+  m_project->SetAuthors(texts->authors);
+  m_project->SetVersion(texts->version);
+  ProjectChanged();
+  const std::string name = m_project->MakeDiagramName(0, 1);
+  m_project->CreateDiagram(1, name, 0, nullptr);
+}
+
+void CKavorApp::OnAddDiagram() {
+  if (!m_project || !m_dialogs.newDiagram) return;
+  if (auto choice = m_dialogs.newDiagram(*m_project))
+    m_project->CreateDiagram(choice->analysis, choice->name, choice->kind, choice->parent);
+}
+
+void CKavorApp::OnProjectProperties() {
+  if (!m_project || !m_dialogs.projectProperties) return;
+  auto texts = m_dialogs.projectProperties(*m_project);
+  if (!texts) return;
+  m_project->SetDescription(texts->description);
+  m_project->SetAuthors(texts->authors);
+  m_project->SetTitle(texts->name);
+  m_project->SetVersion(texts->version);
+  if (m_mainFrame) m_mainFrame->UpdateFrameTitle(m_project->GetTitle());
+}
+
+void CKavorApp::OnRunModelCompiler() {
+  if (!m_dialogs.chooseDirectory) return;
+  auto directory = m_dialogs.chooseDirectory(std::string());
+  if (directory && m_project) m_project->RunModelCompiler(*directory);
+}
+
+void CKavorApp::OnPrintSetup() {
+  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  QPrintDialog dialog(m_printer.get(), m_mainFrame.get());
+  dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+  dialog.exec();
+  UpdatePrintablePageSize();
+}
+
+void CKavorApp::OnAppAbout() {
+  if (m_dialogs.about) {
+    m_dialogs.about();
+    return;
+  }
+  QMessageBox::about(m_mainFrame.get(), QStringLiteral("Info über Kavor"),
+                     QStringLiteral("<b>Kavor</b><br>Version %1.%2<br><br>"
+                                    "Werkbank für objektorientierte Analyse und Entwurf.<br>"
+                                    "Entwickelt mit Qt %3.")
+                         .arg(kProgramVersion)
+                         .arg(kProgramRevision)
+                         .arg(QString::fromLatin1(qVersion())));
+}
+
+CKavorApp::PageSize CKavorApp::PageFromDeviceMetrics(int widthPixels, int heightPixels, int dpiX, int dpiY) {
+  if (widthPixels <= 0 || heightPixels <= 0 || dpiX <= 0 || dpiY <= 0) return {};
+  return {int(static_cast<long long>(widthPixels) * 1440 / dpiX),
+          int(static_cast<long long>(heightPixels) * -1440 / dpiY)};
+}
+
+CKavorApp::PageSize CKavorApp::PrintablePageOf(const QPrinterInfo& info) {
+  if (info.isNull()) return {};
+  QPrinter printer(info, QPrinter::HighResolution);
+  if (!printer.isValid()) return {};
+  return PageFromDeviceMetrics(printer.width(), printer.height(), printer.logicalDpiX(), printer.logicalDpiY());
+}
+
+void CKavorApp::UpdatePrintablePageSize() {
+  m_page = PrintablePageOf(m_printer ? QPrinterInfo(*m_printer) : QPrinterInfo::defaultPrinter());
+}
+
+void CKavorApp::LoadRecentFiles() {
+  m_recent.clear();
+  for (int i = 1; i <= kRecentFiles; ++i) {
+    const std::string path = AppProfile().GetString(kRecentSection, "File" + std::to_string(i), "");
+    if (!path.empty()) m_recent.push_back(path);
+  }
+}
+
+void CKavorApp::SaveRecentFiles() {
+  for (int i = 1; i <= kRecentFiles; ++i)
+    AppProfile().WriteString(kRecentSection, "File" + std::to_string(i),
+                             i <= int(m_recent.size()) ? m_recent[i - 1] : std::string());
+  if (m_mainFrame) m_mainFrame->SetRecentFiles(m_recent);
+}
+
+void CKavorApp::AddToRecentFileList(const std::string& path) {
+  if (path.empty()) return;
+  const std::string full = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+  m_recent.erase(std::remove(m_recent.begin(), m_recent.end(), full), m_recent.end());
+  m_recent.insert(m_recent.begin(), full);
+  if (int(m_recent.size()) > kRecentFiles) m_recent.resize(kRecentFiles);
+  SaveRecentFiles();
+}
+
+void CKavorApp::RemoveFromRecentFileList(const std::string& path) {
+  m_recent.erase(std::remove(m_recent.begin(), m_recent.end(), path), m_recent.end());
+  SaveRecentFiles();
+}

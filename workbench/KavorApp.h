@@ -1,0 +1,116 @@
+#pragma once
+// The application object: start-up, the one open project, the printable
+// page of the printer, the recent-file list and the application commands.
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workbench/AppProject.h"
+
+class CDiagramClasses;
+class CMainFrame;
+class QPrinter;
+class QPrinterInfo;
+
+// The command line: a project file to open or print, and the switches.
+struct CommandLineInfo {
+  enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileNothing };
+  ShellCommand command = FileNew;
+  std::string fileName;
+  std::string printerName, driverName, portName;
+  bool runEmbedded = false;
+  bool runAutomation = false;
+  bool showSplash = true;
+  static CommandLineInfo Parse(const QStringList& arguments);  // without the program name
+};
+
+struct ProjectTexts {
+  std::string name, description, authors, version;
+};
+
+struct NewDiagramChoice {
+  int analysis = 1;
+  std::string name;
+  int kind = 0;
+  CDiagramClasses* parent = nullptr;
+};
+
+// The dialogs the application commands run; each returns nothing on Cancel.
+struct AppDialogs {
+  std::function<std::optional<ProjectTexts>()> newProject;                                 // dialog 200
+  std::function<std::optional<ProjectTexts>(CAppProject&)> projectProperties;              // dialog 135
+  std::function<std::optional<NewDiagramChoice>(CAppProject&)> newDiagram;                 // dialog 196
+  std::function<std::optional<std::string>(const std::string&)> chooseDirectory;           // directory chooser
+  std::function<std::optional<std::string>(const std::string&)> renameDiagram;             // dialog 193
+  std::function<void(CDiagramBase*)> diagramProperties;                                    // dialog 120
+  std::function<void()> about;                                                             // dialog 100
+};
+
+class CKavorApp {
+ public:
+  static constexpr int kProgramVersion = 1;
+  static constexpr int kProgramRevision = 1;
+  static constexpr int kRecentFiles = 4;
+  static constexpr const char* kFilterExtension = ".txp";
+  static constexpr const char* kFileFilter = "Dateityp Object (*.txp)|*.txp|Alle Dateien (*.*)|*.*||";
+
+  CKavorApp();
+  ~CKavorApp();
+  static CKavorApp* Instance();
+
+  void SetProjectFactory(CProjectFactory* factory) { m_factory = factory; }
+  AppDialogs& Dialogs() { return m_dialogs; }
+
+  // Start-up; false ends the program.
+  bool InitInstance(const QStringList& arguments);
+  CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+
+  CAppProject* GetCurrentProject() const { return m_project.get(); }
+  // Opens a project file after closing the open project (with the save question).
+  CAppProject* OpenDocumentFile(const std::string& path);
+  // Closes the open project after the save question; false when the user keeps it.
+  bool CloseProject();
+
+  struct PageSize {
+    int width = 11000, height = -15000;
+  };
+  PageSize GetPrintablePageSize() const { return m_page; }
+  void UpdatePrintablePageSize();
+  // The printable area of a printer in twips (height negative); the
+  // fallback page for a null printer.
+  static PageSize PrintablePageOf(const QPrinterInfo& printer);
+  static PageSize PageFromDeviceMetrics(int widthPixels, int heightPixels, int dpiX, int dpiY);
+
+  std::vector<std::string> RecentFiles() const { return m_recent; }
+  void AddToRecentFileList(const std::string& path);
+
+  // Application commands.
+  void OnNewProject();
+  void OnOpen();
+  void OnAddDiagram();
+  void OnProjectProperties();
+  void OnRunModelCompiler();
+  void OnPrintSetup();
+  void OnAppAbout();
+
+  // Loads the German translations of the platform's own dialogs and buttons.
+  static void InstallTranslations();
+
+ private:
+  void BindCommands();
+  void ProjectChanged();
+  void LoadRecentFiles();
+  void SaveRecentFiles();
+  void RemoveFromRecentFileList(const std::string& path);
+
+  CProjectFactory* m_factory = nullptr;
+  AppDialogs m_dialogs;
+  std::unique_ptr<CMainFrame> m_mainFrame;
+  std::unique_ptr<CAppProject> m_project;
+  std::unique_ptr<QPrinter> m_printer;  // the printer chosen in the set-up dialog
+  PageSize m_page;
+  std::vector<std::string> m_recent;
+};

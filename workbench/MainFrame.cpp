@@ -1,0 +1,404 @@
+#include "workbench/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+#include <algorithm>
+#include <set>
+
+#include "model/Strings.h"
+#include "res/CommandTable.h"
+#include "res/Icons.h"
+#include "workbench/ChildFrame.h"
+#include "workbench/MainToolBar.h"
+#include "workbench/StartSplash.h"
+#include "workbench/WorkspaceBar.h"
+
+namespace {
+CMainFrame* g_mainFrame = nullptr;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Keys that act in the diagram window only: the zoom box and the tree
+// keep them for themselves.
+bool IsViewKey(int id) {
+  return id == cmd::kDelete || id == cmd::kEdit || id == cmd::kEscape || id == cmd::kImportHeaders;
+}
+
+void CollectMenuTexts(const std::vector<MenuEntry>& entries, std::map<int, std::string>& texts,
+                      std::set<int>& ids) {
+  for (const MenuEntry& e : entries) {
+    if (e.kind == MenuEntry::Popup) CollectMenuTexts(e.children, texts, ids);
+    if (e.kind != MenuEntry::Command) continue;
+    ids.insert(e.id);
+    texts.emplace(e.id, e.text);
+  }
+}
+}  // namespace
+
+CMainFrame* GetMainFrame() { return g_mainFrame; }
+
+CMainFrame::CMainFrame() {
+  g_mainFrame = this;
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowIcon(AppIcon());
+  setAcceptDrops(true);
+  m_mdi = new QMdiArea(this);
+  m_mdi->setObjectName(QStringLiteral("documentArea"));
+  m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(m_mdi);
+  connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnSubWindowActivated(); });
+  m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandUI(); });
+  CreateActions();
+  BuildMenus();
+  BindFrameCommands();
+  UpdateFrameTitle({});
+}
+
+CMainFrame::~CMainFrame() {
+  // Focus moves while the window goes; its actions must not be asked then.
+  disconnect(m_focusConnection);
+  disconnect(m_mdi, nullptr, this, nullptr);
+  if (destroyed) destroyed();
+  if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+bool CMainFrame::Create() {
+  // Main toolbar.
+  m_toolBar = new CMainToolBar(this, [this](int id) { return Action(id); });
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+  // Status bar: the message pane only.
+  m_ready = new QLabel(QStringLiteral("Bereit"), this);
+  statusBar()->addWidget(m_ready, 1);
+  // Tool palette, floating and hidden until a diagram window wants it.
+  m_palette = new CToolPalette(this, [this](int id) { return Action(id); });
+  m_palette->SetColumns(3);
+  m_palette->hide();
+  // Workspace bar, docked left and hidden until a project is open.
+  m_workspace = new CWorkspaceBar(this);
+  addDockWidget(Qt::LeftDockWidgetArea, m_workspace);
+  m_workspace->hide();
+  if (!m_toolBar || !m_palette || !m_workspace) return false;
+  m_workspaceShown = true;
+  UpdateCommandUI();
+  CStartSplash::ShowSplashScreen(this);
+  if (created) created();
+  return true;
+}
+
+QAction* CMainFrame::Action(int id) {
+  auto it = m_actions.find(id);
+  if (it != m_actions.end()) return it->second;
+  auto* a = new QAction(this);
+  a->setData(id);
+  const std::string tip = CommandToolTip(id);
+  a->setText(Q(tip.empty() ? CommandStatusText(id) : tip));
+  a->setToolTip(Q(tip));
+  a->setStatusTip(Q(CommandStatusText(id)));
+  a->setIcon(CommandIcon(id));
+  a->setIconVisibleInMenu(false);
+  connect(a, &QAction::triggered, this, [this, id] {
+    m_commands.Run(id);
+    UpdateCommandUI();
+  });
+  m_actions[id] = a;
+  return a;
+}
+
+void CMainFrame::CreateActions() {
+  std::map<int, std::string> texts;
+  std::set<int> ids;
+  for (int menu : {109, 110}) CollectMenuTexts(GetMenuResource(menu), texts, ids);
+  for (int id : GetMainToolBarButtons()) ids.insert(id);
+  for (int kind = 0; kind <= 8; ++kind)
+    for (int id : GetPaletteButtons(kind)) ids.insert(id);
+  for (const auto& acc : GetAccelerators()) ids.insert(acc.id);
+  for (int id : CommandsWithPrompt()) ids.insert(id);
+  ids.erase(0);
+  ids.erase(cmd::kZoomBoxButton);
+  for (int id : ids) {
+    QAction* a = Action(id);
+    if (auto t = texts.find(id); t != texts.end()) a->setText(Q(t->second));
+  }
+
+  std::map<int, QList<QKeySequence>> keys;
+  for (const auto& acc : GetAccelerators()) {
+    const QString portable = Q(PortableKeys(acc.keys));
+    keys[acc.id].append(QKeySequence::fromString(portable, QKeySequence::PortableText));
+    if (portable == QLatin1String("Return")) keys[acc.id].append(QKeySequence(Qt::Key_Enter));
+  }
+  for (const auto& [id, seqs] : keys) {
+    QAction* a = Action(id);
+    a->setShortcuts(seqs);
+    if (IsViewKey(id)) {
+      a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      m_mdi->addAction(a);
+    } else {
+      a->setShortcutContext(Qt::WindowShortcut);
+      addAction(a);
+    }
+  }
+
+  for (int i = 0; i < cmd::kRecentCount; ++i) Action(cmd::kRecentFirst + i)->setVisible(false);
+  m_noRecentFile = new QAction(QStringLiteral("Zuletzt geöffnete Datei"), this);
+  m_noRecentFile->setEnabled(false);
+}
+
+QMenu* CMainFrame::BuildPopup(const MenuEntry& popup) {
+  auto* menu = new QMenu(Q(popup.text), this);
+  connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
+  for (const MenuEntry& e : popup.children) {
+    switch (e.kind) {
+      case MenuEntry::Separator: menu->addSeparator(); break;
+      case MenuEntry::Popup: menu->addMenu(BuildPopup(e)); break;
+      case MenuEntry::RecentFiles:
+        for (int i = 0; i < cmd::kRecentCount; ++i) menu->addAction(Action(cmd::kRecentFirst + i));
+        menu->addAction(m_noRecentFile);
+        break;
+      case MenuEntry::Command: menu->addAction(Action(e.id)); break;
+    }
+  }
+  return menu;
+}
+
+void CMainFrame::BuildMenus() {
+  for (int resource : {109, 110})
+    for (const MenuEntry& popup : GetMenuResource(resource)) m_menus[resource].push_back(BuildPopup(popup));
+  ShowMenu(109);
+}
+
+void CMainFrame::ShowMenu(int resource) {
+  if (m_menuResource == resource) return;
+  m_menuResource = resource;
+  menuBar()->clear();
+  for (QMenu* m : m_menus[resource]) menuBar()->addMenu(m);
+}
+
+void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
+  for (int i = 0; i < cmd::kRecentCount; ++i) {
+    QAction* a = Action(cmd::kRecentFirst + i);
+    if (i < int(paths.size())) {
+      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(Q(paths[i]).replace('&', QLatin1String("&&"))));
+      a->setVisible(true);
+    } else {
+      a->setVisible(false);
+    }
+  }
+  m_noRecentFile->setVisible(paths.empty());
+}
+
+void CMainFrame::UpdateCommandUI() {
+  for (const auto& [id, action] : m_actions) {
+    const CommandState state = m_commands.State(id);
+    action->setEnabled(state.enabled);
+    if (state.checked) {
+      action->setCheckable(true);
+      action->setChecked(*state.checked);
+    } else if (action->isCheckable()) {
+      action->setChecked(false);
+      action->setCheckable(false);
+    }
+  }
+}
+
+QStatusBar* CMainFrame::GetStatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }
+
+void CMainFrame::BindFrameCommands() {
+  auto always = [](bool checked) { return CommandState{true, checked}; };
+  m_commands.Bind(
+      cmd::kToolBar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
+      [this, always] { return always(m_toolBar && m_toolBar->isVisible()); });
+  m_commands.Bind(
+      cmd::kStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+      [this, always] { return always(statusBar()->isVisible()); });
+  m_commands.Bind(
+      cmd::kWorkspace,
+      [this] {
+        m_workspaceShown = !m_workspaceShown;
+        ShowWorkspace(m_workspaceShown);
+      },
+      [this] {
+        if (m_workspace) m_workspaceShown = m_workspace->isVisible();
+        return CommandState{m_projectOpen, m_workspaceShown};
+      });
+  m_commands.Bind(
+      cmd::kPalette,
+      [this] {
+        if (m_palette->isVisible()) {
+          m_palette->hide();
+        } else if (m_paletteKind != 0) {
+          if (!m_paletteMoved) {
+            m_palette->move(mapToGlobal(QPoint(200, 200)));
+            m_paletteMoved = true;
+          }
+          m_palette->show();
+        }
+        m_paletteShown = m_palette->isVisible();
+      },
+      [this] {
+        if (m_paletteKind == 0) return CommandState{false, std::nullopt};
+        return CommandState{true, m_palette && m_palette->isVisible()};
+      });
+  auto haveWindows = [this] {
+    for (QMdiSubWindow* w : m_mdi->subWindowList())
+      if (w->isVisible()) return CommandState{};
+    return CommandState{false, std::nullopt};
+  };
+  for (int id : {cmd::kCascade, cmd::kTileHorz, cmd::kTileVert, cmd::kArrangeIcons})
+    m_commands.Bind(id, [this, id] { ArrangeWindows(id); }, haveWindows);
+  m_commands.Bind(cmd::kNextPane, [this] { m_mdi->activateNextSubWindow(); }, haveWindows);
+  m_commands.Bind(cmd::kPrevPane, [this] { m_mdi->activatePreviousSubWindow(); }, haveWindows);
+  m_commands.Bind(cmd::kExit, [this] { close(); });
+}
+
+void CMainFrame::ArrangeWindows(int how) {
+  if (how == cmd::kCascade) {
+    m_mdi->cascadeSubWindows();
+    return;
+  }
+  std::vector<QMdiSubWindow*> normal, icons;
+  for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+    if (!w->isVisible()) continue;
+    (w->isMinimized() ? icons : normal).push_back(w);
+  }
+  const QRect area = m_mdi->viewport()->rect();
+  if (how == cmd::kArrangeIcons) {
+    int x = 0;
+    for (QMdiSubWindow* w : icons) {
+      w->move(x, area.height() - w->height());
+      x += w->width();
+    }
+    return;
+  }
+  if (normal.empty()) return;
+  const int n = int(normal.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = normal[i];
+    if (w->isMaximized()) w->showNormal();
+    if (how == cmd::kTileVert) {  // side by side
+      const int width = area.width() / n;
+      w->setGeometry(i * width, 0, width, area.height());
+    } else {  // stacked
+      const int height = area.height() / n;
+      w->setGeometry(0, i * height, area.width(), height);
+    }
+  }
+}
+
+void CMainFrame::SetPaletteKind(int kind) {
+  if (kind == m_paletteKind || !m_palette) return;
+  const bool wasVisible = m_palette->isVisible();
+  if (wasVisible) m_palette->hide();
+  m_palette->LoadButtons(kind);
+  m_palette->SetColumns(3);
+  m_paletteKind = kind;
+  if (wasVisible && kind != 0) m_palette->show();
+  UpdateCommandUI();
+}
+
+void CMainFrame::ShowWorkspace(bool show) {
+  if (!m_workspace) return;
+  m_workspace->setVisible(show);
+  if (show) resizeDocks({m_workspace}, {m_workspace->sizeHint().width()}, Qt::Horizontal);
+}
+
+void CMainFrame::SetProjectOpen(bool open) {
+  m_projectOpen = open;
+  UpdateCommandUI();
+}
+
+std::string CMainFrame::FrameTitle(const std::string& projectTitle) {
+  std::string title = LoadString(109);
+  if (title.empty()) title = "Kavor";
+  if (!projectTitle.empty()) title += " - " + projectTitle;
+  return title;
+}
+
+void CMainFrame::UpdateFrameTitle(const std::string& projectTitle) { setWindowTitle(Q(FrameTitle(projectTitle))); }
+
+CChildFrame* CMainFrame::CreateChildFrame(QWidget* view, const std::string& caption, bool visible) {
+  auto* frame = new CChildFrame;
+  if (view) frame->setWidget(view);
+  frame->setWindowTitle(Q(caption));
+  frame->setWindowIcon(TreeIcon(11));
+  if (visible) {
+    m_mdi->addSubWindow(frame);
+    const QSize area = m_mdi->viewport()->size();
+    frame->resize(std::max(300, area.width() * 2 / 3), std::max(200, area.height() * 2 / 3));
+    frame->show();
+    if (view) view->setFocus();
+  } else {
+    // The project's own frame: never shown, outside the document area.
+    frame->setParent(this);
+    frame->setAttribute(Qt::WA_DontShowOnScreen);
+    frame->hide();
+  }
+  return frame;
+}
+
+std::vector<CChildFrame*> CMainFrame::ChildFrames() const {
+  std::vector<CChildFrame*> frames;
+  for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::CreationOrder))
+    if (auto* f = qobject_cast<CChildFrame*>(w)) frames.push_back(f);
+  return frames;
+}
+
+CChildFrame* CMainFrame::FindChildFrame(const std::string& caption) const {
+  const QString text = Q(caption);
+  for (CChildFrame* f : ChildFrames())
+    if (f->windowTitle() == text) return f;
+  return nullptr;
+}
+
+void CMainFrame::ActivateChildFrame(CChildFrame* frame) {
+  if (!frame) return;
+  if (frame->isMinimized()) frame->showNormal();
+  m_mdi->setActiveSubWindow(frame);
+  if (frame->widget()) frame->widget()->setFocus();
+}
+
+void CMainFrame::OnSubWindowActivated() {
+  QMdiSubWindow* active = m_mdi->activeSubWindow();
+  ShowMenu(active && active->isVisible() ? 110 : 109);
+  UpdateCommandUI();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (canClose && !canClose()) {
+    event->ignore();
+    return;
+  }
+  if (m_palette) m_palette->hide();
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls())
+    for (const QUrl& url : event->mimeData()->urls())
+      if (url.isLocalFile()) {
+        event->acceptProposedAction();
+        return;
+      }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  // One project at a time: the first dropped file is opened.
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (!url.isLocalFile()) continue;
+    event->acceptProposedAction();
+    activateWindow();
+    if (openFile) openFile(url.toLocalFile().toStdString());
+    return;
+  }
+}

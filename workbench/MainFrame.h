@@ -1,0 +1,110 @@
+#pragma once
+// The main window: menus, main toolbar with zoom box and model label, status
+// bar with the command prompts, the floating tool palette, the workspace bar
+// and the document area holding the diagram windows.
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "workbench/FrameCommands.h"
+
+class CChildFrame;
+class CMainToolBar;
+class CToolPalette;
+class CWorkspaceBar;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QStatusBar;
+struct MenuEntry;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // Builds the bars, shows the splash and runs the created hook; false when a bar fails.
+  bool Create();
+
+  // Commands: one action per command id; handlers are bound in Commands().
+  CFrameCommands& Commands() { return m_commands; }
+  QAction* Action(int id);
+  // Asks every update handler and sets the actions' enabling and check marks.
+  void UpdateCommandUI();
+
+  CMainToolBar* GetMainToolBar() const { return m_toolBar; }
+  QStatusBar* GetStatusBar() const;
+  CWorkspaceBar* GetWorkspaceBar() const { return m_workspace; }
+  CToolPalette* GetToolPalette() const { return m_palette; }
+  QMdiArea* MdiArea() const { return m_mdi; }
+
+  // The palette's button set for the active diagram kind (0: no diagram).
+  void SetPaletteKind(int kind);
+  int GetPaletteKind() const { return m_paletteKind; }
+  void ShowWorkspace(bool show);
+
+  // Window caption: "Kavor - <title>", or "Kavor" without a title.
+  void UpdateFrameTitle(const std::string& projectTitle);
+  static std::string FrameTitle(const std::string& projectTitle);
+
+  // A frame for a view.  A visible frame is a diagram window in the
+  // document area, captioned with the diagram's name; a hidden one stays
+  // outside it and is never shown.
+  CChildFrame* CreateChildFrame(QWidget* view, const std::string& caption, bool visible);
+  // The visible diagram window with the caption, or null.
+  CChildFrame* FindChildFrame(const std::string& caption) const;
+  std::vector<CChildFrame*> ChildFrames() const;
+  // Raises, restores and focuses a diagram window.
+  void ActivateChildFrame(CChildFrame* frame);
+
+  // Which menu the window shows: 109 without and 110 with an active diagram window.
+  int CurrentMenuResource() const { return m_menuResource; }
+  void SetRecentFiles(const std::vector<std::string>& paths);
+  // While no project is open the workspace command is disabled.
+  void SetProjectOpen(bool open);
+  bool IsProjectOpen() const { return m_projectOpen; }
+
+  // Hooks of the application.
+  std::function<bool()> canClose;                     // false keeps the window open
+  std::function<void(const std::string&)> openFile;   // a file dropped on the window
+  std::function<void()> created, destroyed;           // after creation / before destruction (type list)
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void CreateActions();
+  void BuildMenus();
+  QMenu* BuildPopup(const MenuEntry& popup);
+  void ShowMenu(int resource);
+  void BindFrameCommands();
+  void ArrangeWindows(int how);
+  void OnSubWindowActivated();
+
+  CFrameCommands m_commands;
+  std::map<int, QAction*> m_actions;
+  std::map<int, std::vector<QMenu*>> m_menus;  // per menu resource, the popups
+  QAction* m_noRecentFile = nullptr;
+  int m_menuResource = 0;
+
+  QMdiArea* m_mdi = nullptr;
+  CMainToolBar* m_toolBar = nullptr;
+  CToolPalette* m_palette = nullptr;
+  CWorkspaceBar* m_workspace = nullptr;
+  QLabel* m_ready = nullptr;
+  int m_paletteKind = 0;
+  bool m_paletteShown = true;
+  bool m_paletteMoved = false;
+  bool m_workspaceShown = true;
+  bool m_projectOpen = false;
+  QMetaObject::Connection m_focusConnection;
+};
+
+// The program's main window, or null before it exists.
+CMainFrame* GetMainFrame();
