@@ -11,13 +11,6 @@ std::uint32_t U32(const std::uint8_t* p) {
          (std::uint32_t(p[3]) << 24);
 }
 std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
-}
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-}
 }  // namespace
 
 void CDib::Release() {
@@ -127,31 +120,4 @@ int CDib::Draw(DrawContext& dc, const Rect& dest) const {
   if (IsEmpty()) return 0;
   dc.DrawPixelsAnd(m_pixels, dest);
   return 1;
-}
-
-std::vector<std::uint8_t> MakePackedDib24(const PixelImage& image) {
-  std::vector<std::uint8_t> out;
-  if (image.IsEmpty() || image.pixels.size() < std::size_t(image.width) * std::size_t(image.height)) return out;
-  const std::size_t stride = ((24u * std::size_t(image.width) + 31) / 32) * 4;
-  Put32(out, 40);
-  Put32(out, std::uint32_t(image.width));
-  Put32(out, std::uint32_t(image.height));  // bottom-up
-  Put16(out, 1);
-  Put16(out, 24);
-  Put32(out, 0);
-  Put32(out, std::uint32_t(stride * std::size_t(image.height)));
-  Put32(out, 3780);
-  Put32(out, 3780);
-  Put32(out, 0);
-  Put32(out, 0);
-  for (int row = image.height - 1; row >= 0; --row) {
-    for (int x = 0; x < image.width; ++x) {
-      const COLORREF c = image.pixels[std::size_t(row) * std::size_t(image.width) + std::size_t(x)];
-      out.push_back(std::uint8_t(GetBValue(c)));
-      out.push_back(std::uint8_t(GetGValue(c)));
-      out.push_back(std::uint8_t(GetRValue(c)));
-    }
-    for (std::size_t pad = std::size_t(image.width) * 3; pad < stride; ++pad) out.push_back(0);
-  }
-  return out;
 }

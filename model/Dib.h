@@ -59,7 +59,3 @@ class CDib {
   std::vector<COLORREF> m_palette;
   PixelImage m_pixels;
 };
-
-// Builds a packed 24-bit bitmap from pixels (top row first), for pictures
-// that the program draws itself.
-std::vector<std::uint8_t> MakePackedDib24(const PixelImage& image);
