@@ -64,6 +64,14 @@ constexpr unsigned Left = 0x0, Center = 0x1, Right = 0x2, VCenter = 0x4, Bottom 
                    SingleLine = 0x20, NoClip = 0x100, CalcRect = 0x400, NoPrefix = 0x800;
 }
 
+// Pixels of a picture, the top row first, each 0x00BBGGRR.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
 class DrawContext {
  public:
   virtual ~DrawContext() = default;
@@ -102,6 +110,12 @@ class DrawContext {
   virtual Size GetTextExtent(const std::string& text) const = 0;
   // The picture of a resource id (a bitmap or icon), stretched into dest.
   virtual void DrawImage(int resourceId, const Rect& dest) = 0;
+  // Pixels stretched into dest and combined with what is there by AND, so
+  // that white pixels leave the background unchanged.
+  virtual void DrawPixelsAnd(const PixelImage& image, const Rect& dest) {
+    (void)image;
+    (void)dest;
+  }
 
   virtual void IntersectClipRect(const Rect& r) = 0;
   // Saves pens, brushes, font, colours, modes and clipping; RestoreDC takes a

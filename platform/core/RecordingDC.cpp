@@ -111,6 +111,10 @@ void RecordingDC::DrawImage(int resourceId, const Rect& d) {
   Record("DrawImage", {resourceId, d.left, d.top, d.right, d.bottom});
 }
 
+void RecordingDC::DrawPixelsAnd(const PixelImage& image, const Rect& d) {
+  Record("DrawPixelsAnd", {image.width, image.height, d.left, d.top, d.right, d.bottom});
+}
+
 void RecordingDC::IntersectClipRect(const Rect& r) {
   Record("IntersectClipRect", {r.left, r.top, r.right, r.bottom});
   m_state.clip = r;

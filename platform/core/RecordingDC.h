@@ -53,6 +53,8 @@ class RecordingDC : public DrawContext {
   int DrawText(const std::string& text, Rect& rect, unsigned flags) override;
   Size GetTextExtent(const std::string& text) const override;
   void DrawImage(int resourceId, const Rect& dest) override;
+  // Recorded as "DrawPixelsAnd" with width, height, dest left, top, right, bottom.
+  void DrawPixelsAnd(const PixelImage& image, const Rect& dest) override;
   void IntersectClipRect(const Rect& r) override;
   int SaveDC() override;
   void RestoreDC(int saved) override;
