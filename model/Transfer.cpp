@@ -107,25 +107,24 @@ void TransferClassConnection(CDiagramClasses& design, CClass& analysisClass, CCo
 }
 
 // The or- and subset-connections attached to an association: each one whose
-// two associations are both in the design model gets its twin there.
+// two associations are both in the design model gets its twin there, and
+// any other connection between two such associations is reported.
 // Link-class connections attached to the association are left alone, since
 // the link class's own transfer makes their twins.
 void TransferConstraints(CDiagramClasses& design, CConnection& k) {
   for (int i = 0; i < k.GetConnectionCount(); ++i) {
     auto* l = dynamic_cast<CConnection*>(k.GetConnection(i));
     if (!l || l->GetKind() == kConnectionLinkClass) continue;
+    CConnection* twin1 = DesignTwinOfConnection(l->GetEnd1());
+    CConnection* twin2 = DesignTwinOfConnection(l->GetEnd2());
+    if (!twin1 || !twin2) continue;
     const int kind = l->GetKind();
-    auto* end1 = dynamic_cast<CConnection*>(l->GetEnd1());
-    auto* end2 = dynamic_cast<CConnection*>(l->GetEnd2());
-    if ((kind != kConnectionOr && kind != kConnectionSubset) || !end1 || !end2) {
+    if (kind != kConnectionOr && kind != kConnectionSubset) {
       // Nothing the class view draws between associations; a foreign or
       // damaged file may hold it.
       ShowMessage(kTransferError, MsgButtons::Ok);
       continue;
     }
-    CConnection* twin1 = end1->GetTwin();
-    CConnection* twin2 = end2->GetTwin();
-    if (!twin1 || !twin2) continue;
     const char* name = kind == kConnectionOr ? "Or" : "Subset";
     CConnection* n2 = l->GetTwin();
     if (!n2) n2 = AddDesignConnection(design, *l, kind, twin1, twin2);
