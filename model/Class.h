@@ -12,6 +12,7 @@
 class CAttribut;
 class COperation;
 class CClassMember;
+class CDiagramClasses;
 
 // Which compartments a class shows when the view leaves it to the class.
 namespace compartments {
@@ -25,6 +26,13 @@ enum ClassCompartmentMode : int {
   kCompartmentsAttributes = 2,
   kCompartmentsOperations = 3,
   kCompartmentsBoth = 4
+};
+
+// What a transfer of an analysis class to design came to.
+enum class TransferResult {
+  Transferred,      // the class (and what could be carried with it) has its design twin
+  NoDesignDiagram,  // the project has no general design class diagram: nothing done
+  NameClash,        // the design diagram holds another class of this name: reported, nothing done
 };
 
 // Bitmap resources of the member-visibility icons.
@@ -87,6 +95,18 @@ class CClass : public CElementBase {
   // Links this class and twin both ways; the previous partners of either
   // side lose their link.  Null unlinks.
   void SetTwin(CClass* twin);
+
+  // Carries this analysis class into the general class diagram of the open
+  // project's design model: its design twin (created with a constructor on
+  // the first transfer), the members that have no twin yet, and the twins of
+  // its connections and of the or- and subset-connections between them as
+  // far as both ends are already in the design model.  Repeating it adds
+  // what is new and updates what exists; it never duplicates.
+  TransferResult TransferToDesign();
+  // Gives the member a twin in designTwin under its identifier name, unless
+  // it has one already or is a stereotype line.  The new member or null.
+  static CAttribut* TransferAttribute(CClass* designTwin, CAttribut* attribute);
+  static COperation* TransferOperation(CClass* designTwin, COperation* operation);
 
   // The owned lists themselves.  Whoever takes a member out owns it.
   std::vector<CAttribut*>& GetAttributes() { return m_attributes; }
