@@ -102,8 +102,9 @@ void TestDrawServices::DrawClippedLine(DrawContext& dc, int x1, int y1, int x2, 
   dc.LineTo(x2, y2);
 }
 
-void TestDrawServices::DrawArrowLine(DrawContext& dc, int x1, int y1, int x2, int y2, int, int flags, const LogPen*,
-                                     int) {
+void TestDrawServices::DrawArrowLine(DrawContext& dc, int x1, int y1, int x2, int y2, int headLength, int flags,
+                                     const LogPen* pen, int angleDivisor) {
+  arrows.push_back({x1, y1, x2, y2, headLength, flags, angleDivisor, pen != nullptr});
   if (!(flags & arrow::NoShaft)) DrawClippedLine(dc, x1, y1, x2, y2);
 }
 

@@ -151,6 +151,13 @@ class TestDrawServices : public CDrawServices {
   int compartmentMode = 0, attributeMode = 0, operationMode = 0;
   bool classInfoMode = false;
   COptions defaults;
+
+  // Every DrawArrowLine call, in order (the head itself is the view's).
+  struct ArrowCall {
+    int x1, y1, x2, y2, headLength, flags, angleDivisor;
+    bool hasPen;
+  };
+  std::vector<ArrowCall> arrows;
 };
 
 // Bytes as a hex string "0A FF ..." for readable byte-exact comparisons.
