@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!std::getenv("KAVOR_TEST_OUTPUT")) setenv("KAVOR_TEST_OUTPUT", KAVOR_TEST_OUTPUT_DEFAULT, 1);
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Zorvan-Test");
   QApplication::setApplicationName("KavorTest");
