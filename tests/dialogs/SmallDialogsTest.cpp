@@ -112,7 +112,7 @@ TEST(DesignTransfer, OkTransfersEveryClassWithOneFramePerClass) {
 
 TEST(DesignTransfer, TheClipRepeatsWithoutEnd) {
   CDiagramClasses diagram;
-  for (int i = 0; i < CTransferAnimation::kFrameCount + 2; ++i) AddClass(diagram, "K" + std::to_string(i));
+  for (int i = 0; i < CTransferAnimation::kFrameCount + 2; ++i) AddClass(diagram, std::string("K").append(std::to_string(i)));
   FakeClassView view;
   view.diagram = &diagram;
   CDlgDesignTransfer dlg(nullptr, &view);
@@ -385,11 +385,13 @@ TEST(PrintClassInfo, SelectAllAndNothing) {
   const Case cases[] = {{3, true, {0, 1, 2}}, {3, false, {}}, {0, true, {}}};
   for (const Case& c : cases) {
     CDiagramClasses diagram;
-    for (int i = 0; i < c.classes; ++i) AddClass(diagram, "K" + std::to_string(i));
+    for (int i = 0; i < c.classes; ++i) AddClass(diagram, std::string("K").append(std::to_string(i)));
     CDlgPrintClassInfo dlg(&diagram, {1});
     ModalScript script;
     script.Then([&](CDlgModal& m) {
-      if (c.selectAll) ASSERT_TRUE(PressButton(m, 1084));
+      if (c.selectAll) {
+        ASSERT_TRUE(PressButton(m, 1084));
+      }
       PressButton(m, kIdOk);
     });
     EXPECT_EQ(dlg.DoModal(), kIdOk);
