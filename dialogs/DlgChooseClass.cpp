@@ -1,0 +1,34 @@
+#include "dialogs/DlgChooseClass.h"
+
+#include "model/Class.h"
+#include "model/DiagramClasses.h"
+
+namespace {
+
+constexpr int kClassName = 1225;
+
+DialogSpec ChooseClassSpec() {
+  using K = ControlKind;
+  return {CDlgChooseClass::kTemplateId,
+          "Klasse auswählen",
+          {
+              {kIdStatic, K::Label, "Welche Klasse soll verwendet werden"},
+              {kClassName, K::ComboBox, "", 0, kSorted},
+              {kIdOk, K::PushButton, "OK"},
+              {kIdCancel, K::PushButton, "Abbrechen"},
+          }};
+}
+
+}  // namespace
+
+CDlgChooseClass::CDlgChooseClass(const CDiagramClasses* diagram, QWidget* parent)
+    : CDlgBase(ChooseClassSpec(), parent), m_diagram(diagram) {}
+
+void CDlgChooseClass::DoDataExchange(CDataExchange& dx) { dx.Text(kClassName, m_className); }
+
+void CDlgChooseClass::OnInitDialog() {
+  if (m_diagram)
+    for (const CClass* c : m_diagram->GetClasses())
+      if (c) AddString(kClassName, c->GetName());
+  UpdateData(false);
+}
