@@ -5,20 +5,10 @@
 #include <string>
 
 #include "platform/core/Ui.h"
+#include "views/PageSetupRequest.h"
 
 class CDiagramBase;
 class CDiagramClasses;
-
-// Page setup of a diagram's printout ("Seite einrichten"): the dialog edits
-// the diagram's size in pages and the "PrintSettings" of the profile.
-struct PageSetupRequest : DialogRequest {
-  static constexpr int kTemplateId = 164;
-  explicit PageSetupRequest(CDiagramBase* diagram = nullptr) : DialogRequest(kTemplateId), diagram(diagram) {}
-  CDiagramBase* diagram;
-  // Set after OK when the diagram's page counts changed: the caller marks
-  // the project modified.
-  bool diagramChanged = false;
-};
 
 // The class a new state diagram belongs to ("Klasse auswählen"), offered
 // from the classes of `diagram`.

@@ -490,7 +490,9 @@ void CViewBase::DrawPageRaster(DrawContext& dc) {
 void CViewBase::OnPageSetup() {
   if (!m_info.GetDiagram()) return;
   PageSetupRequest request(m_info.GetDiagram());
-  RunModalDialog(request);
+  if (RunModalDialog(request) == kIdOk && request.diagramChanged) {
+    if (CProjectServices* project = GetProject()) project->SetModifiedFlag(true);
+  }
 }
 
 // ---------------------------------------------------------------- info block

@@ -26,7 +26,9 @@
 #include "model/DrawServices.h"
 #include "model/ElementDiagramInfo.h"
 #include "platform/core/Commands.h"
+#include "views/PageSetupRequest.h"
 #include "platform/core/Ui.h"
+#include "views/PageSetupRequest.h"
 #include "views/SelectionTracker.h"
 #include "views/ViewWindow.h"
 
@@ -39,13 +41,6 @@ constexpr int TogglePageRaster = 32803, ZoomOut = 32806, ZoomIn = 32816, PageSet
               ToggleDiagramInfo = 32856;
 }
 
-// Dialog 164 "Seite einrichten" sets up the printout of the diagram it is given.
-class PageSetupRequest : public DialogRequest {
- public:
-  static constexpr int kTemplateId = 164;
-  explicit PageSetupRequest(CDiagramBase* d) : DialogRequest(kTemplateId), diagram(d) {}
-  CDiagramBase* diagram;
-};
 
 class CViewBase : public CDrawServices, public CommandTarget {
  public:
