@@ -1,0 +1,92 @@
+#include "dialogs/ClassDialogs.h"
+
+#include <memory>
+
+#include "dialogs/DlgEditClassSheet.h"
+#include "dialogs/DlgNewAttribute.h"
+#include "dialogs/DlgNewClass.h"
+#include "dialogs/DlgNewOperation.h"
+#include "model/ClassDialogRequests.h"
+
+int RunNewClassDialog(CDiagramClasses& diagram, Point position, QWidget* parent) {
+  CDlgNewClass dlg(diagram, position.x, position.y, parent);
+  dlg.DoModal();
+  return dlg.HasCreatedClass();
+}
+
+int RunNewClassDialog(CDiagramClasses& diagram, const Rect& area, QWidget* parent) {
+  CDlgNewClass dlg(diagram, area, parent);
+  dlg.DoModal();
+  return dlg.HasCreatedClass();
+}
+
+int RunNewAttributeDialog(CDiagramClasses& diagram, CClass& c, const CTypeList* types, bool allowApply,
+                          std::string* lastName, QWidget* parent) {
+  CDlgNewAttribute dlg(c, diagram, types, parent);
+  if (!allowApply) dlg.DisableApply();
+  dlg.DoModal();
+  if (lastName) *lastName = dlg.GetName();
+  return dlg.HasCreatedAttribute();
+}
+
+int RunNewOperationDialog(CDiagramClasses& diagram, CClass& c, const CTypeList* types, bool allowApply,
+                          std::string* lastName, QWidget* parent) {
+  CDlgNewOperation dlg(c, diagram, types, parent);
+  if (!allowApply) dlg.DisableApply();
+  dlg.DoModal();
+  if (lastName) *lastName = dlg.GetName();
+  return dlg.GetCreatedAny();
+}
+
+int RunClassSheet(CDiagramClasses& diagram, CClass& c, const std::string& caption, int startPage, QWidget* parent) {
+  CDlgEditClassSheet sheet(caption, parent, startPage);
+  sheet.SetDiagram(diagram);
+  sheet.SetClass(c);
+  sheet.DoModal();
+  return sheet.WasChanged();
+}
+
+void RegisterClassDialogs(DialogRegistry& registry) {
+  registry.Register(NewClassRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<NewClassRequest*>(&r);
+    if (!q || !q->diagram) return kIdCancel;
+    std::unique_ptr<CDlgNewClass> dlg;
+    if (q->positionGiven)
+      dlg = std::make_unique<CDlgNewClass>(*q->diagram, q->position.x, q->position.y);
+    else
+      dlg = std::make_unique<CDlgNewClass>(*q->diagram, q->area);
+    const int code = dlg->DoModal();
+    q->created = dlg->HasCreatedClass();
+    return code;
+  });
+  registry.Register(NewAttributeRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<NewAttributeRequest*>(&r);
+    if (!q || !q->diagram || !q->klass) return kIdCancel;
+    CDlgNewAttribute dlg(*q->klass, *q->diagram, q->types);
+    if (!q->allowApply) dlg.DisableApply();
+    const int code = dlg.DoModal();
+    q->created = dlg.HasCreatedAttribute();
+    q->lastName = dlg.GetName();
+    return code;
+  });
+  registry.Register(NewOperationRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<NewOperationRequest*>(&r);
+    if (!q || !q->diagram || !q->klass) return kIdCancel;
+    CDlgNewOperation dlg(*q->klass, *q->diagram, q->types);
+    if (!q->allowApply) dlg.DisableApply();
+    const int code = dlg.DoModal();
+    q->created = dlg.GetCreatedAny();
+    q->lastName = dlg.GetName();
+    return code;
+  });
+  registry.Register(EditClassSheetRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<EditClassSheetRequest*>(&r);
+    if (!q || !q->diagram || !q->klass) return kIdCancel;
+    CDlgEditClassSheet sheet("Klasse editieren ...");
+    sheet.SetDiagram(*q->diagram);
+    sheet.SetClass(*q->klass);
+    const int code = sheet.DoModal();
+    q->changed = sheet.WasChanged();
+    return code;
+  });
+}
