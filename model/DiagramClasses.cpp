@@ -1,21 +1,132 @@
 #include "model/DiagramClasses.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "model/Class.h"
 #include "model/Connection.h"
+#include "model/ElementInfoBox.h"
+#include "platform/core/Ui.h"
 
-CDiagramClasses::~CDiagramClasses() {
-  // Connections first: they detach themselves from the classes they join.
-  for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it) delete *it;
+namespace {
+
+// The smallest records a count can stand for, so that a damaged count is
+// refused before anything is allocated.
+constexpr std::size_t kMinInfoBoxBytes = 4 + 16 + 1;              // frame flag, rectangle, text
+constexpr std::size_t kMinClassBytes = 3 * 1 + 4 * 4 + 16 + 4 * 5;  // three texts, flags, rectangle, ...
+// Name, kind, four texts, ten flags, bend count, twin index and the event
+// (argument count, action, movable, condition, activity, name, kind).
+constexpr std::size_t kMinConnectionRecordBytes = 1 + 4 + 4 * 1 + 10 * 4 + 4 + 4 + (2 + 1 + 4 + 1 + 1 + 1 + 4);
+constexpr std::size_t kMinConnectionBytes = kMinConnectionRecordBytes + 2 * 4;      // end indices
+constexpr std::size_t kMinPartConnectionBytes = kMinConnectionRecordBytes + 2 * 1;  // end names
+
+// The bottom edge of the diagram area in logical units.
+constexpr int kDiagramBottom = -30000;
+
+const char kRenamedWarning[] =
+    "Eine oder mehrere Klassen wurden in\n"
+    "\"<Klassenname>_Import\"\n"
+    "umbenannt, um die Eindeutigkeit des\n"
+    "Namens zu gewährleisten.";
+
+// Detaches a connection from both its ends, every time it is attached there.
+void DetachFromEnds(CConnectionBase* c) {
+  for (CElementBase* end : {c->GetEnd1(), c->GetEnd2()})
+    if (end)
+      while (end->DetachConnection(c)) {
+      }
+  c->SetEnds(nullptr, nullptr);
+}
+
+// Sets the ends and attaches the connection to end 1 and, when it is a
+// different element, to end 2.
+void Join(CConnection* c, CElementBase* end1, CElementBase* end2) {
+  c->SetEnd1(end1);
+  c->SetEnd2(end2);
+  end1->AttachConnection(c);
+  if (end2 != end1) end2->AttachConnection(c);
+}
+
+// Takes a class's twin link away while the class is written into a part
+// model, and gives it back afterwards (also when the write fails).
+class ClassTwinRemoved {
+ public:
+  explicit ClassTwinRemoved(CClass* c) : m_class(c), m_twin(c->GetTwin()) {
+    if (m_twin) m_class->SetTwin(nullptr);
+  }
+  ~ClassTwinRemoved() {
+    if (m_twin) m_class->SetTwin(m_twin);
+  }
+  ClassTwinRemoved(const ClassTwinRemoved&) = delete;
+  ClassTwinRemoved& operator=(const ClassTwinRemoved&) = delete;
+
+ private:
+  CClass* m_class;
+  CClass* m_twin;
+};
+
+class ConnectionTwinRemoved {
+ public:
+  explicit ConnectionTwinRemoved(CConnection* c) : m_connection(c), m_twin(c->GetTwin()) {
+    m_connection->SetTwin(nullptr);
+  }
+  ~ConnectionTwinRemoved() { m_connection->SetTwin(m_twin); }
+  ConnectionTwinRemoved(const ConnectionTwinRemoved&) = delete;
+  ConnectionTwinRemoved& operator=(const ConnectionTwinRemoved&) = delete;
+
+ private:
+  CConnection* m_connection;
+  CConnection* m_twin;
+};
+
+// Reads without the project: a part model carries no twin links, so no
+// index in it may link an imported element to an element of the project.
+class WithoutProject {
+ public:
+  explicit WithoutProject(Archive& ar) : m_ar(ar), m_context(ar.GetContext()) { m_ar.SetContext(nullptr); }
+  ~WithoutProject() { m_ar.SetContext(m_context); }
+  WithoutProject(const WithoutProject&) = delete;
+  WithoutProject& operator=(const WithoutProject&) = delete;
+
+ private:
+  Archive& m_ar;
+  ArchiveContext* m_context;
+};
+
+}  // namespace
+
+CDiagramClasses::~CDiagramClasses() { DeleteAll(); }
+
+void CDiagramClasses::DeleteAll() {
+  // Connections first.  Each is detached from its ends before any of them
+  // is deleted, so a connection on a connection never reaches a deleted one.
+  for (CConnection* c : m_connections) DetachFromEnds(c);
+  for (CConnection* c : m_connections) delete c;
   m_connections.clear();
   for (CClass* c : m_classes) delete c;
   m_classes.clear();
+  for (CElementInfoBox* b : m_infoBoxes) delete b;
+  m_infoBoxes.clear();
+  m_stereotypes.clear();
 }
 
 int CDiagramClasses::GetIcon() const {
   if (IsGeneral()) return IsAnalysis() ? 150 : 158;
   return 114;
+}
+
+Size CDiagramClasses::GetExtent() {
+  Point extent;
+  GetInfoExtent(extent);
+  for (const CClass* c : m_classes) {
+    const Rect& r = c->GetDeviceRect();
+    extent.x = std::max(extent.x, r.right);
+    extent.y = std::max(extent.y, std::abs(r.bottom));
+  }
+  return {extent.x, extent.y};
 }
 
 CClass* CDiagramClasses::GetClass(int index) const {
@@ -34,4 +145,250 @@ CConnection* CDiagramClasses::GetConnection(int index) const {
 int CDiagramClasses::FindConnectionIndex(const CConnection* c) const {
   auto it = std::find(m_connections.begin(), m_connections.end(), c);
   return it == m_connections.end() ? -1 : int(it - m_connections.begin());
+}
+
+CClass* CDiagramClasses::FindClass(const std::string& name) const {
+  for (CClass* c : m_classes)
+    if (c->GetName() == name) return c;
+  return nullptr;
+}
+
+int CDiagramClasses::CountSelectedClasses() const {
+  return int(std::count_if(m_classes.begin(), m_classes.end(), [](const CClass* c) { return c->IsSelected(); }));
+}
+
+void CDiagramClasses::InvalidateAll() {
+  for (CClass* c : m_classes) c->InvalidateLayout();
+  for (CElementInfoBox* b : m_infoBoxes) b->InvalidateLayout();
+}
+
+// ---------------------------------------------------------------- removal
+
+int CDiagramClasses::RemoveElement(CElementBase* element) {
+  if (!element) return 1;
+  auto cls = std::find(m_classes.begin(), m_classes.end(), element);
+  if (cls != m_classes.end()) {
+    m_classes.erase(cls);
+  } else {
+    auto con = std::find(m_connections.begin(), m_connections.end(), element);
+    if (con == m_connections.end()) return 0;
+    m_connections.erase(con);
+  }
+
+  // Everything that hangs on the element: its connections, the connections
+  // on those, and so on.  Collected first and each once, so that a
+  // self-connection (attached twice) or a connection reached on two ways is
+  // deleted exactly once and nothing deleted is visited again.
+  std::vector<CConnectionBase*> doomed;
+  std::vector<CElementBase*> pending{element};
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    for (CConnectionBase* c : pending[i]->GetConnections()) {
+      if (!c || c == element || std::find(doomed.begin(), doomed.end(), c) != doomed.end()) continue;
+      doomed.push_back(c);
+      pending.push_back(c);
+    }
+  }
+  for (CConnectionBase* c : doomed) {
+    auto it = std::find(m_connections.begin(), m_connections.end(), c);
+    if (it != m_connections.end()) m_connections.erase(it);
+  }
+  for (CConnectionBase* c : doomed) DetachFromEnds(c);
+  for (CConnectionBase* c : doomed) delete c;
+  return 1;
+}
+
+// ---------------------------------------------------------------- free position
+
+Point CDiagramClasses::FindFreePosition(const Rect& bounds) const {
+  const Point start(bounds.left + 200, bounds.top - 200);
+  auto isFree = [this](int x, int y) {
+    for (const CClass* c : m_classes) {
+      const Rect r = c->GetRect();
+      const long long distance = std::llabs(static_cast<long long>(y) - r.top) +
+                                 std::llabs(static_cast<long long>(x) - r.left);
+      if (distance < 500) return false;
+    }
+    return true;
+  };
+  int x = start.x;
+  int y = start.y;
+  while (y >= kDiagramBottom) {
+    if (isFree(x, y)) return {x, y};
+    x += 500;
+    y -= 100;
+    if (x + 500 >= bounds.right) {
+      x = bounds.left + 200;
+      y -= 500;
+    }
+  }
+  return start;
+}
+
+// ---------------------------------------------------------------- record
+
+int CDiagramClasses::EndIndex(const CElementBase* end) const {
+  for (std::size_t i = 0; i < m_classes.size(); ++i)
+    if (static_cast<const CElementBase*>(m_classes[i]) == end) return int(i) + 1;
+  for (std::size_t i = 0; i < m_connections.size(); ++i)
+    if (static_cast<const CElementBase*>(m_connections[i]) == end) return -(int(i) + 1);
+  return 0;
+}
+
+CElementBase* CDiagramClasses::ResolveEnd(int index, int readBefore) const {
+  if (index > 0 && index <= int(m_classes.size())) return m_classes[std::size_t(index - 1)];
+  const long long connection = -static_cast<long long>(index);
+  if (connection > 0 && connection <= readBefore) return m_connections[std::size_t(connection - 1)];
+  Archive::Fail(ArchiveException::Cause::BadFormat, "connection end outside the diagram");
+}
+
+void CDiagramClasses::Serialize(Archive& ar) {
+  CDiagramBase::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteInt(int(m_infoBoxes.size()));
+    for (CElementInfoBox* b : m_infoBoxes) b->Serialize(ar);
+    ar.WriteInt(int(m_stereotypes.size()));
+    for (const std::string& s : m_stereotypes) ar.WriteString(s);
+    ar.WriteInt(m_viewFlag);
+    ar.WriteInt(int(m_classes.size()));
+    for (CClass* c : m_classes) c->Serialize(ar);
+    ar.WriteInt(int(m_connections.size()));
+    for (CConnection* c : m_connections) {
+      c->Serialize(ar);
+      ar.WriteInt(EndIndex(c->GetEnd1()));
+      ar.WriteInt(EndIndex(c->GetEnd2()));
+    }
+    return;
+  }
+
+  // Every element joins its list before it reads itself, so that whatever
+  // a damaged record leaves behind is deleted with the diagram.
+  DeleteAll();
+  const int boxes = ar.ReadCount(kMinInfoBoxBytes);
+  for (int i = 0; i < boxes; ++i) {
+    m_infoBoxes.push_back(new CElementInfoBox);
+    m_infoBoxes.back()->Serialize(ar);
+  }
+  const int stereotypes = ar.ReadCount(1);
+  for (int i = 0; i < stereotypes; ++i) m_stereotypes.push_back(ar.ReadString());
+  m_viewFlag = ar.ReadInt();
+  const int classes = ar.ReadCount(kMinClassBytes);
+  for (int i = 0; i < classes; ++i) {
+    m_classes.push_back(new CClass);
+    m_classes.back()->Serialize(ar);
+  }
+  const int connections = ar.ReadCount(kMinConnectionBytes);
+  for (int i = 0; i < connections; ++i) {
+    auto* c = new CConnection;
+    m_connections.push_back(c);
+    c->Serialize(ar);
+    CElementBase* end1 = ResolveEnd(ar.ReadInt(), i);
+    CElementBase* end2 = ResolveEnd(ar.ReadInt(), i);
+    Join(c, end1, end2);
+  }
+  InvalidateAll();
+}
+
+// ---------------------------------------------------------------- part models
+
+void CDiagramClasses::SerializePartModel(Archive& ar) {
+  if (ar.IsLoading()) {
+    LoadPartModel(ar);
+    return;
+  }
+  auto isSelectedClass = [this](const CElementBase* e) {
+    for (const CClass* c : m_classes)
+      if (static_cast<const CElementBase*>(c) == e) return c->IsSelected() != 0;
+    return false;
+  };
+  std::vector<CClass*> selected;
+  for (CClass* c : m_classes)
+    if (c->IsSelected()) selected.push_back(c);
+  ar.WriteInt(int(selected.size()));
+  for (CClass* c : selected) {
+    ClassTwinRemoved noTwin(c);
+    c->Serialize(ar);
+  }
+  std::vector<CConnection*> inside;
+  for (CConnection* c : m_connections)
+    if (isSelectedClass(c->GetEnd1()) && isSelectedClass(c->GetEnd2())) inside.push_back(c);
+  ar.WriteInt(int(inside.size()));
+  for (CConnection* c : inside) {
+    {
+      ConnectionTwinRemoved noTwin(c);
+      c->Serialize(ar);
+    }
+    ar.WriteString(static_cast<const CClass*>(c->GetEnd1())->GetName());
+    ar.WriteString(static_cast<const CClass*>(c->GetEnd2())->GetName());
+  }
+}
+
+void CDiagramClasses::LoadPartModel(Archive& ar) {
+  const std::size_t classesBefore = m_classes.size();
+  const std::size_t connectionsBefore = m_connections.size();
+  // Stored name and new name of every class renamed on import, in order.
+  std::vector<std::pair<std::string, std::string>> renamed;
+
+  auto importName = [this](const std::string& stored) {
+    const std::string base = stored + "_Import";
+    if (!FindClass(base)) return base;
+    for (int n = 2;; ++n) {
+      std::string candidate = base + std::to_string(n);
+      if (!FindClass(candidate)) return candidate;
+    }
+  };
+  // The class of this part that a stored end name means, or null.
+  auto partClass = [&](const std::string& stored) -> CClass* {
+    std::string name = stored;
+    for (const auto& [from, to] : renamed)
+      if (from == stored) {
+        name = to;
+        break;
+      }
+    CClass* c = FindClass(name);
+    const int index = FindClassIndex(c);
+    return c && index >= int(classesBefore) ? c : nullptr;
+  };
+
+  try {
+    WithoutProject noTwins(ar);
+    const int classes = ar.ReadCount(kMinClassBytes);
+    for (int i = 0; i < classes; ++i) {
+      auto c = std::make_unique<CClass>();
+      c->Serialize(ar);
+      if (FindClass(c->GetName())) {
+        std::string name = importName(c->GetName());
+        renamed.emplace_back(c->GetName(), name);
+        c->SetName(name);
+      }
+      m_classes.push_back(c.release());
+    }
+    const int connections = ar.ReadCount(kMinPartConnectionBytes);
+    for (int i = 0; i < connections; ++i) {
+      auto* c = new CConnection;
+      m_connections.push_back(c);
+      c->Serialize(ar);
+      CClass* end1 = partClass(ar.ReadString());
+      CClass* end2 = partClass(ar.ReadString());
+      if (!end1 || !end2) {
+        // An end outside the part: the connection has nothing to join here.
+        m_connections.pop_back();
+        delete c;
+        continue;
+      }
+      Join(c, end1, end2);
+    }
+  } catch (...) {
+    while (m_connections.size() > connectionsBefore) {
+      DetachFromEnds(m_connections.back());
+      delete m_connections.back();
+      m_connections.pop_back();
+    }
+    while (m_classes.size() > classesBefore) {
+      delete m_classes.back();
+      m_classes.pop_back();
+    }
+    throw;
+  }
+  InvalidateAll();
+  if (!renamed.empty()) ShowMessage(kRenamedWarning, MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -18,7 +18,6 @@
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Ui.h"
-#include "workbench/PartModelBody.h"
 
 namespace {
 
@@ -598,7 +597,7 @@ void CDocProject::WritePartModel(Archive& ar, CDiagramClasses* diagram) {
   ar.WriteInt(kProgramRevision);
   if (!diagram) return;
   SerializingScope scope(m_serializing, diagram);
-  SerializePartModelBody(*diagram, ar);
+  diagram->SerializePartModel(ar);
 }
 
 bool CDocProject::WritePartModelFile(const std::string& path, CDiagramClasses* diagram) {
@@ -669,7 +668,7 @@ bool CDocProject::LoadPartModel(Archive& ar) {
   const std::size_t connections = target->GetConnections().size();
   try {
     SerializingScope scope(m_serializing, target);
-    SerializePartModelBody(*target, ar);
+    target->SerializePartModel(ar);
   } catch (...) {
     auto& conns = target->GetConnections();
     while (conns.size() > connections) {
