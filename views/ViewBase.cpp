@@ -645,20 +645,25 @@ void CViewBase::HandleContextMenu(const ContextMenuEvent& e) {
   RefreshCommandStates();
 }
 
-void CViewBase::HandleCaptureLost() { CancelTracking(); }
+void CViewBase::HandleCaptureLost() {
+  CancelTracking();
+  OnCaptureLost();
+}
+
+CommandRoute CViewBase::GetMenuRoute() {
+  CommandRoute r = CurrentCommandRoute();
+  // The view answers first even when the frame's route does not start here.
+  if (r.Targets().empty() || r.Targets().front() != this) {
+    CommandRoute mine{this};
+    for (CommandTarget* t : r.Targets()) mine.Add(t);
+    return mine;
+  }
+  return r;
+}
 
 int CViewBase::TrackPopupMenu(std::vector<MenuItem> items, Point client) {
   if (!m_window) return 0;
-  const CommandRoute route = [this] {
-    CommandRoute r = CurrentCommandRoute();
-    // The view answers first even when the frame's route does not start here.
-    if (r.Targets().empty() || r.Targets().front() != this) {
-      CommandRoute mine{this};
-      for (CommandTarget* t : r.Targets()) mine.Add(t);
-      return mine;
-    }
-    return r;
-  }();
+  const CommandRoute route = GetMenuRoute();
   std::function<void(std::vector<MenuItem>&)> fill = [&](std::vector<MenuItem>& list) {
     for (MenuItem& item : list) {
       if (!item.items.empty()) {

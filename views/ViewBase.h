@@ -168,12 +168,17 @@ class CViewBase : public CDrawServices, public CommandTarget {
   virtual void OnSetFocus() {}
   virtual void OnKillFocus() {}
   virtual void OnContextMenu(const ContextMenuEvent& e) { (void)e; }
+  // The mouse was lost during a drag of the view's own (after the tracker's cancel).
+  virtual void OnCaptureLost() {}
 
   // Fills in the command states of the items and shows the menu; the chosen
   // command id or 0.
   int TrackPopupMenu(std::vector<MenuItem> items, Point client);
   // The route of this view's commands alone (the frame adds the rest).
   CommandRoute GetCommandRoute() { return CommandRoute{this}; }
+  // The route a popup menu's commands take: this view first, then the
+  // frame's route.
+  CommandRoute GetMenuRoute();
 
   // --- the selection tracker ---
   using TrackDone = std::function<void(CSelectionTracker::Result result, const Rect& pixels)>;
@@ -181,7 +186,8 @@ class CViewBase : public CDrawServices, public CommandTarget {
   // Starts dragging m_tracker when the press hits it; done runs on release
   // (Changed or Click) or on cancel (Cancelled).  False when nothing was hit.
   bool StartTracking(Point press, TrackDone done);
-  bool IsTracking() const { return m_tracker.IsTracking(); }
+  // True while the mouse is captured by a drag (the tracker's or a view's own).
+  virtual bool IsTracking() const { return m_tracker.IsTracking(); }
   void CancelTracking();
 
   // --- diagram-information block ---

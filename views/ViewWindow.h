@@ -12,7 +12,22 @@ enum class ScrollBar { Horizontal = 0, Vertical = 1 };
 // What happened on a scroll bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition, Top, Bottom, EndScroll };
 
-enum class CursorShape { Arrow, Cross, SizeAll, SizeNWSE, SizeNESW, SizeWE, SizeNS, Wait };
+// The last three are the class view's connection cursors (resources 153,
+// 204 and 155): association or composition, inheritance, and connections
+// that start at a connection.
+enum class CursorShape {
+  Arrow,
+  Cross,
+  SizeAll,
+  SizeNWSE,
+  SizeNESW,
+  SizeWE,
+  SizeNS,
+  Wait,
+  ConnectAssociation,
+  ConnectInheritance,
+  ConnectConstraint
+};
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a
 // submenu (items not empty).  Enabled and checked are filled in from the

@@ -178,6 +178,10 @@ void CViewHost::SetCursorShape(CursorShape shape) {
     case CursorShape::SizeWE: q = Qt::SizeHorCursor; break;
     case CursorShape::SizeNS: q = Qt::SizeVerCursor; break;
     case CursorShape::Wait: q = Qt::WaitCursor; break;
+    // The class view's connection modes.
+    case CursorShape::ConnectAssociation: q = Qt::CrossCursor; break;
+    case CursorShape::ConnectInheritance: q = Qt::UpArrowCursor; break;
+    case CursorShape::ConnectConstraint: q = Qt::PointingHandCursor; break;
     default: break;
   }
   viewport()->setCursor(q);

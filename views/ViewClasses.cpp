@@ -1,0 +1,648 @@
+#include "views/ViewClasses.h"
+
+#include <algorithm>
+
+#include "model/Class.h"
+#include "model/Connection.h"
+#include "model/DiagramClasses.h"
+#include "model/ElementInfoBox.h"
+#include "model/ProjectServices.h"
+#include "views/ClassDialogRequests.h"
+
+namespace {
+std::vector<CViewClasses*>& LiveViews() {
+  static std::vector<CViewClasses*> views;
+  return views;
+}
+
+const char* ConnectionKindName(int kind) {
+  switch (kind) {
+    case kConnectionAssociation: return "Assoziation";
+    case kConnectionInheritance: return "Vererbung";
+    case kConnectionComposition: return "Komposition";
+    case kConnectionLinkClass: return "Linkverbindung";
+    case kConnectionSubset: return "Subset-Verbindung";
+    case kConnectionOr: return "Oder-Verbindung";
+    default: return "";
+  }
+}
+
+bool Confirm(const std::string& question) { return ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes; }
+
+// The handle mask of a frame that is moved but never resized: the hatched
+// border style alone shows no handles whatever the mask says.
+constexpr int kAllHandles = 255;
+}  // namespace
+
+CViewClasses::CViewClasses() {
+  LiveViews().push_back(this);
+  RegisterCommands();
+  OnUpdate();
+}
+
+CViewClasses::~CViewClasses() {
+  auto& views = LiveViews();
+  views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
+
+std::vector<CViewClasses*> CViewClasses::ViewsOf(const CDiagramBase* diagram) {
+  std::vector<CViewClasses*> out;
+  for (CViewClasses* v : LiveViews())
+    if (diagram && v->m_diagram == diagram) out.push_back(v);
+  return out;
+}
+
+void CViewClasses::RegisterCommands() {
+  auto classStart = [this](CmdUI& ui) { ui.Enable(!m_pending && m_selectedClass); };
+  OnCommand(classcmd::NewAssociation, [this] { OnNewAssociation(); }, classStart);
+  OnCommand(classcmd::NewComposition, [this] { OnNewComposition(); }, classStart);
+  OnCommand(classcmd::NewInheritance, [this] { OnNewInheritance(); }, classStart);
+  OnCommand(
+      classcmd::NewLinkConnection, [this] { OnNewLinkConnection(); },
+      [this](CmdUI& ui) { ui.Enable(!m_pending && m_selectedConnection); });
+  auto connectionSelected = [this](CmdUI& ui) { ui.Enable(m_selectedConnection != nullptr); };
+  OnCommand(classcmd::NewSubset, [this] { OnNewSubset(); }, connectionSelected);
+  OnCommand(classcmd::NewOrConnection, [this] { OnNewOrConnection(); }, connectionSelected);
+  OnCommand(classcmd::Edit, [this] { OnEdit(); });
+  OnCommand(classcmd::Escape, [this] { OnEscape(); });
+  OnCommand(
+      classcmd::Delete, [this] { OnDelete(); },
+      [this](CmdUI& ui) { ui.Enable(m_selectedClass || m_selectedConnection || m_selectedInfoBox); });
+  // The export itself is the application's; the view only knows whether a
+  // class is selected.  Until someone handles it, it stays disabled.
+  CommandTarget::OnUpdate(classcmd::ExportPartModel, [this](CmdUI& ui) {
+    bool handled = false;
+    const CommandRoute route = CurrentCommandRoute();
+    for (CommandTarget* t : route.Targets())
+      if (t && t != this && t->HasHandler(classcmd::ExportPartModel)) handled = true;
+    ui.Enable(handled && m_selectedClass);
+  });
+}
+
+// ---------------------------------------------------------------- diagram
+
+void CViewClasses::SetDiagram(CDiagramBase* diagram) {
+  CancelModes();
+  CViewBase::SetDiagram(diagram);
+  m_diagram = dynamic_cast<CDiagramClasses*>(diagram);
+  m_info.SetDiagram(diagram);
+  TellFrame();
+}
+
+CDiagramBase* CViewClasses::CommitDiagram() { return m_diagram; }
+
+CDiagramBase* CViewClasses::GetDiagram() const { return m_diagram; }
+
+void CViewClasses::TellFrame() {
+  CViewFrameHooks* hooks = Hooks();
+  if (!hooks) return;
+  const int mode = !m_diagram ? 0 : m_diagram->IsAnalysis() ? -1 : 1;
+  hooks->SetViewState(mode, GetZoom(), this);
+  hooks->SetPaletteKind(m_diagram && !m_diagram->IsAnalysis() ? 2 : 1);
+}
+
+void CViewClasses::OnSetFocus() {
+  CViewBase::OnSetFocus();
+  TellFrame();
+}
+
+void CViewClasses::SetStatus(const std::string& text) {
+  if (CViewFrameHooks* hooks = Hooks()) hooks->SetStatusText(text);
+}
+
+void CViewClasses::MarkModified() {
+  if (CProjectServices* p = GetProject()) p->SetModifiedFlag(true);
+}
+
+void CViewClasses::UpdateAllViews() {
+  if (CProjectServices* p = GetProject()) p->UpdateAllViews();
+}
+
+// ---------------------------------------------------------------- icons
+
+const CDib* CViewClasses::GetVisibilityIcon(int which) {
+  if (which == 1) return GetBitmap(visibilityicon::Private);
+  if (which == 2) return GetBitmap(visibilityicon::Public);
+  return nullptr;
+}
+
+Size CViewClasses::GetVisibilityIconSize(int bitmapResource) const {
+  if (bitmapResource == visibilityicon::Private) return m_iconSizes[0];
+  if (bitmapResource == visibilityicon::Public) return m_iconSizes[1];
+  return Size();
+}
+
+void CViewClasses::OnUpdate() {
+  if (m_diagram) m_diagram->InvalidateAll();
+  const int resources[2] = {visibilityicon::Private, visibilityicon::Public};
+  for (int i = 0; i < 2; ++i) {
+    // Without the bitmap the class boxes still leave room for a 16 by 16 icon.
+    const CDib* dib = GetBitmap(resources[i]);
+    const Size px = dib ? dib->GetSize() : Size(16, 16);
+    m_iconSizes[i] = Size(px.cx * MulDiv(13, GetZoom(), 100), px.cy * MulDiv(-13, GetZoom(), 100));
+  }
+  CViewBase::OnUpdate();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CViewClasses::OnDraw(DrawContext& dc) {
+  if (!IsPrinting() && IsPageRasterShown()) DrawPageRaster(dc);
+  DrawDiagramInfo(dc);
+  if (!m_diagram) return;
+  for (CClass* c : m_diagram->GetClasses()) c->Draw(dc, *this);
+  for (CConnection* c : m_diagram->GetConnections()) c->Draw(dc, *this);
+  for (CElementInfoBox* b : m_diagram->GetInfoBoxes()) b->Draw(dc, *this);
+
+  if (m_selectedClass) {
+    // Every marked class gets a dotted frame (the marks are what a
+    // part-model export takes).
+    for (CClass* c : m_diagram->GetClasses()) {
+      if (!c->IsSelected()) continue;
+      CSelectionTracker mark;
+      mark.SetStyle(trackerstyle::DottedLine);
+      mark.SetRect(ToTrackerPixels(c->GetDeviceRect()));
+      mark.Draw(dc, TwipsPer1000PixelsX(), TwipsPer1000PixelsY());
+    }
+  }
+  if (m_draggedConnection) m_draggedConnection->DrawSegmentDrag(dc, *this);
+
+  // The selection frame; a running drag keeps the rectangle it moves.
+  if (m_tracker.IsTracking()) return;
+  if ((!IsPrinting() && m_selectedClass) || m_selectedConnection || m_selectedInfoBox) {
+    UpdateSelectionTracker();
+  } else if (IsInfoBlockSelected()) {
+    UpdateInfoTracker();
+  } else {
+    m_tracker.SetVisible(false);
+  }
+}
+
+Rect CViewClasses::ToTrackerPixels(const Rect& drawn) const {
+  const Point o = GetScrollOrigin();
+  return TwipsToPixels(Rect(drawn.left - o.x, drawn.top - o.y, drawn.right - o.x, drawn.bottom - o.y));
+}
+
+Rect CViewClasses::PixelsToLogical(const Rect& pixels) const {
+  const Rect t = PixelsToTwips(pixels);
+  const Point o = GetScrollOrigin();
+  const int z = GetZoom();
+  return Rect(MulDiv(t.left + o.x, 100, z), MulDiv(t.top + o.y, 100, z), MulDiv(t.right + o.x, 100, z),
+              MulDiv(t.bottom + o.y, 100, z));
+}
+
+void CViewClasses::UpdateSelectionTracker() {
+  if (!m_selectedClass && !m_selectedConnection && !m_selectedInfoBox) return;
+  Rect drawn;
+  if (m_selectedInfoBox) drawn = m_selectedInfoBox->GetDeviceRect();
+  else if (m_selectedClass) drawn = m_selectedClass->GetDeviceRect();
+  else m_selectedConnection->GetBoundsRect(drawn, *this);
+  SetInfoSelected(false);
+  m_tracker.SetRect(ToTrackerPixels(drawn));
+  m_tracker.SetStyle(trackerstyle::HatchedBorder);
+  m_tracker.SetHandleMask(kAllHandles);
+  m_tracker.SetVisible(true);
+}
+
+// ---------------------------------------------------------------- selection
+
+void CViewClasses::SelectClass(CClass* c) {
+  m_selectedClass = c;
+  m_selectedConnection = nullptr;
+  m_selectedInfoBox = nullptr;
+  if (c) UpdateSelectionTracker();
+  Invalidate(false);
+}
+
+void CViewClasses::ClearSelection() {
+  if (m_draggedConnection) CancelSegmentDrag();
+  if (m_tracker.IsTracking()) CancelTracking();
+  m_selectedClass = nullptr;
+  m_selectedConnection = nullptr;
+  m_selectedInfoBox = nullptr;
+  m_tracker.SetVisible(false);
+}
+
+// ---------------------------------------------------------------- left button
+
+void CViewClasses::OnLButtonDown(const MouseEvent& e) {
+  if (!m_diagram) return;
+  const Point p = ClientToDiagram(e.pos);
+
+  if (!(e.modifiers & keymod::Shift))
+    for (CClass* c : m_diagram->GetClasses()) c->SetSelected(0);
+  if (CClass* hit = HitTestList(p, m_diagram->GetClasses())) hit->SetSelected(1);
+
+  m_selectedClass = nullptr;
+  m_selectedConnection = nullptr;
+
+  if (!TrackInfoBox(p, e.pos)) {
+    const bool classHit = TrackClass(p, e.pos);
+    if (classHit) {
+      SetInfoSelected(false);
+    } else {
+      TrackConnection(p);
+      m_selectedClass = nullptr;
+    }
+  }
+
+  const bool selected = m_selectedClass || m_selectedConnection || m_selectedInfoBox;
+  if (!selected && m_pending) CancelModes();
+  if (m_selectedClass || m_selectedConnection || m_selectedInfoBox) {
+    SetInfoSelected(false);
+  } else if (HitTestInfoBlock(p)) {
+    TrackInfoBlock(e.pos);
+  }
+  Invalidate(false);
+}
+
+bool CViewClasses::TrackInfoBox(Point p, Point mouse) {
+  m_selectedInfoBox = HitTestList(p, m_diagram->GetInfoBoxes());
+  if (!m_selectedInfoBox) return false;
+  m_selectedConnection = nullptr;
+  m_selectedClass = nullptr;
+  UpdateSelectionTracker();
+  CElementInfoBox* box = m_selectedInfoBox;
+  StartTracking(mouse, [this, box](CSelectionTracker::Result result, const Rect& px) {
+    if (result != CSelectionTracker::Result::Changed || box != m_selectedInfoBox) return;
+    box->SetRect(PixelsToLogical(px));
+    MarkModified();
+    Invalidate(false);
+  });
+  return true;
+}
+
+bool CViewClasses::TrackClass(Point p, Point mouse) {
+  m_selectedClass = HitTestList(p, m_diagram->GetClasses());
+  if (m_selectedClass && m_pending) CheckConnectionTarget(m_selectedClass);
+  if (!m_selectedClass) {
+    SetStatus("Bereit");
+    return HitTestList(p, m_diagram->GetClasses()) != nullptr;
+  }
+  m_selectedConnection = nullptr;
+  UpdateSelectionTracker();
+  SetStatus(m_selectedClass->GetName());
+  CClass* c = m_selectedClass;
+  StartTracking(mouse, [this, c](CSelectionTracker::Result result, const Rect& px) {
+    if (result != CSelectionTracker::Result::Changed || c != m_selectedClass) return;
+    c->SetRect(PixelsToLogical(px));
+    c->InvalidateLayout();
+    MarkModified();
+    Invalidate(false);
+  });
+  return true;
+}
+
+bool CViewClasses::TrackConnection(Point p) {
+  m_selectedConnection = HitTestList(p, m_diagram->GetConnections());
+  if (m_selectedConnection && m_pending) CheckConnectionTarget(m_selectedConnection);
+  if (!m_selectedConnection) return false;
+  UpdateSelectionTracker();
+  if (m_selectedConnection->BeginSegmentDrag(p.x, p.y)) {
+    m_draggedConnection = m_selectedConnection;
+    if (CViewWindow* w = GetWindow()) w->SetCapture();
+  }
+  return true;
+}
+
+bool CViewClasses::IsTracking() const { return CViewBase::IsTracking() || m_draggedConnection != nullptr; }
+
+void CViewClasses::OnMouseMove(const MouseEvent& e) {
+  if (m_draggedConnection) {
+    const Point p = ClientToDiagram(e.pos);
+    m_draggedConnection->MoveSegmentDrag(p.x, p.y);
+    Invalidate(false);
+    return;
+  }
+  CViewWindow* w = GetWindow();
+  if (!w) return;
+  switch (m_connectionMode) {
+    case kConnectionAssociation:
+    case kConnectionComposition: w->SetCursorShape(CursorShape::ConnectAssociation); return;
+    case kConnectionInheritance: w->SetCursorShape(CursorShape::ConnectInheritance); return;
+    case kConnectionLinkClass:
+    case kConnectionSubset:
+    case kConnectionOr: w->SetCursorShape(CursorShape::ConnectConstraint); return;
+    default: break;
+  }
+  if (m_selectedClass && m_tracker.IsVisible()) w->SetCursorShape(m_tracker.GetCursorShape(e.pos));
+  else w->SetCursorShape(CursorShape::Arrow);
+}
+
+void CViewClasses::OnLButtonUp(const MouseEvent& e) {
+  if (!m_draggedConnection) return;
+  CConnection* c = m_draggedConnection;
+  m_draggedConnection = nullptr;
+  const Point p = ClientToDiagram(e.pos);
+  c->MoveSegmentDrag(p.x, p.y);
+  if (CViewWindow* w = GetWindow(); w && w->HasCapture()) w->ReleaseCapture();
+  if (c->EndSegmentDrag()) MarkModified();
+  Invalidate(false);
+}
+
+void CViewClasses::CancelSegmentDrag() {
+  if (!m_draggedConnection) return;
+  m_draggedConnection->CancelSegmentDrag();
+  m_draggedConnection = nullptr;
+  if (CViewWindow* w = GetWindow(); w && w->HasCapture()) w->ReleaseCapture();
+  Invalidate(false);
+}
+
+void CViewClasses::OnCaptureLost() { CancelSegmentDrag(); }
+
+void CViewClasses::OnKeyDown(const KeyEvent& e) {
+  if (e.key == vk::Escape && m_draggedConnection) CancelSegmentDrag();
+}
+
+// ---------------------------------------------------------------- editing
+
+void CViewClasses::OnLButtonDblClk(const MouseEvent& e) {
+  if (m_draggedConnection) CancelSegmentDrag();
+  if (EditInfoBlock()) return;
+  if (!m_diagram) return;
+  const Point p = ClientToDiagram(e.pos);
+  // As a click selects: a class covers the ends of the connections on it.
+  m_selectedInfoBox = HitTestList(p, m_diagram->GetInfoBoxes());
+  m_selectedClass = HitTestList(p, m_diagram->GetClasses());
+  m_selectedConnection = m_selectedClass ? nullptr : HitTestList(p, m_diagram->GetConnections());
+  EditSelection();
+}
+
+void CViewClasses::EditSelection() {
+  if (m_selectedInfoBox) {
+    // The note's own dialog; a confirmed change must reach the save question.
+    if (m_selectedInfoBox->Edit()) MarkModified();
+    Invalidate(false);
+    return;
+  }
+  if (m_selectedConnection) {
+    EditConnection();
+    return;
+  }
+  if (m_selectedClass) {
+    EditClassSheetRequest request(m_diagram, m_selectedClass);
+    RunModalDialog(request);
+    if (request.changed) {
+      m_selectedClass->InvalidateLayout();
+      MarkModified();
+    }
+    Invalidate(false);
+  }
+}
+
+void CViewClasses::EditConnection() {
+  CConnection* c = m_selectedConnection;
+  if (!c) return;
+  const int kind = c->GetKind();
+  if (kind == kConnectionAssociation || kind == kConnectionComposition) {
+    EditAssociationRequest request(m_diagram, c);
+    RunModalDialog(request);
+    if (request.applied) {
+      c->InvalidateLayout();
+      MarkModified();
+      Invalidate(false);
+    }
+  } else if (kind == kConnectionInheritance) {
+    EditInheritanceRequest request(m_diagram, c);
+    if (RunModalDialog(request) == kIdOk) {
+      c->InvalidateLayout();
+      MarkModified();
+      Invalidate(false);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- right button
+
+std::vector<MenuItem> CViewClasses::ContextMenu(int popup) const {
+  using namespace classcmd;
+  auto item = [](int id, const char* text) { return MenuItem{id, text, {}}; };
+  switch (popup) {
+    case 0:
+      return {item(NewOperation, "Neue Operation"),
+              item(NewAttribute, "Neues Attribut"),
+              item(NewInheritance, "Neue Vererbung"),
+              item(NewAssociation, "Neue Assoziation"),
+              item(Delete, "Klasse löschen"),
+              item(CopyClass, "Klasse kopieren"),
+              item(FindClass, "Klasse suchen"),
+              item(Edit, "Klasse bearbeiten"),
+              item(DisplayOptions, "Anzeigeoptionen"),
+              item(Workspace, "&Arbeitsbereich"),
+              item(ExportPartModel, "Teilmodell e&xportieren..."),
+              MenuItem{0, "&Generieren",
+                       {item(Transfer, "&Entwurfsüberführung..."), item(GenerateCode, "&Quellcode (C++/Java)...")}}};
+    case 1:
+      return {item(NewClassAtPoint, "Neue Klasse"),
+              item(FindClass, "Klasse suchen"),
+              item(Workspace, "&Arbeitsbereich"),
+              item(DisplayOptions, "Anzeigeoptionen"),
+              item(DiagramInfo, "&Diagramminfo"),
+              item(Transfer, "&Entwurfsüberführung..."),
+              item(GenerateCode, "&Quellcode generieren (C++/Java)...")};
+    default:
+      return {item(Edit, "Verbindung bearbeiten"), item(Delete, "Verbindung löschen"),
+              item(Recalculate, "Neu berechnen"), item(Workspace, "&Arbeitsbereich")};
+  }
+}
+
+void CViewClasses::OnRButtonDown(const MouseEvent& e) {
+  if (m_draggedConnection) {
+    // A right click during a segment drag only cancels it.
+    CancelSegmentDrag();
+    return;
+  }
+  const Point p = ClientToDiagram(e.pos);
+  SetLastRightClick(p);
+  if (m_pending) CancelModes();
+  if (!m_diagram) return;
+  CClass* cls = HitTestList(p, m_diagram->GetClasses());
+  CConnection* con = cls ? nullptr : HitTestList(p, m_diagram->GetConnections());
+  m_selectedInfoBox = nullptr;
+  m_selectedClass = cls;
+  m_selectedConnection = con;
+  if (cls || con) UpdateSelectionTracker();
+  else m_tracker.SetVisible(false);
+  Invalidate(false);
+  const int popup = cls ? 0 : con ? 2 : 1;
+  const int chosen = TrackPopupMenu(ContextMenu(popup), e.pos);
+  if (chosen) GetMenuRoute().Execute(chosen);
+}
+
+// ---------------------------------------------------------------- connections
+
+void CViewClasses::StartConnection(int kind, bool fromClass) {
+  m_source = fromClass ? static_cast<CElementBase*>(m_selectedClass) : m_selectedConnection;
+  m_target = nullptr;
+  CreateConnection(kind);
+}
+
+void CViewClasses::OnNewAssociation() { StartConnection(kConnectionAssociation, true); }
+void CViewClasses::OnNewComposition() { StartConnection(kConnectionComposition, true); }
+void CViewClasses::OnNewInheritance() { StartConnection(kConnectionInheritance, true); }
+void CViewClasses::OnNewLinkConnection() { StartConnection(kConnectionLinkClass, false); }
+void CViewClasses::OnNewSubset() { StartConnection(kConnectionSubset, false); }
+void CViewClasses::OnNewOrConnection() { StartConnection(kConnectionOr, false); }
+
+void CViewClasses::CreateConnection(int kind) {
+  m_pending = 1;
+  if (!m_source || !m_diagram) {
+    m_pending = 0;
+    m_connectionMode = -1;
+    return;
+  }
+  if (!m_target) {
+    m_connectionMode = kind;
+    return;
+  }
+  auto* c = new CConnection;
+  c->SetEnd1(m_source);
+  c->SetEnd2(m_target);
+  c->SetKind(kind);
+  if (kind == kConnectionComposition) {
+    c->SetStartDiamond(1);
+    c->SetStartMultiplicity("1");
+  } else if (kind == kConnectionSubset) {
+    c->SetName("{Subset}");
+    c->SetEndArrow(1);
+  } else if (kind == kConnectionOr) {
+    c->SetName("{Or}");
+  }
+  m_diagram->GetConnections().push_back(c);
+  m_source->AttachConnection(c);
+  if (m_target != m_source) m_target->AttachConnection(c);
+  MarkModified();
+  m_source = m_target = nullptr;
+  m_connectionMode = -1;
+  m_pending = 0;
+  Invalidate(false);
+}
+
+void CViewClasses::CheckConnectionTarget(CElementBase* hit) {
+  if (!m_pending || !hit) return;
+  const int mode = m_connectionMode;
+  auto refuse = [this](const char* text) {
+    ShowMessage(text, MsgButtons::Ok);
+    CancelModes();
+  };
+  if (dynamic_cast<CClass*>(hit)) {
+    if (mode == kConnectionSubset || mode == kConnectionOr)
+      return refuse("Verbindung zu einer Klasse nicht möglich !!!!");
+    if (hit == m_source && mode == kConnectionInheritance)
+      return refuse("Vererbung zu dieser Klasse nicht möglich !!");
+    if (mode == kConnectionLinkClass && m_source && !m_source->CanConnectFrom())
+      return refuse("Verbindung zu einer LinkVerbindung nicht möglich !!!!");
+  } else {
+    if (mode != kConnectionSubset && mode != kConnectionOr)
+      return refuse("Verbindung zu einer Verbindung nicht möglich !!!!");
+  }
+  m_target = hit;
+  CreateConnection(mode);
+}
+
+void CViewClasses::CancelModes() {
+  CancelSegmentDrag();
+  if (m_tracker.IsTracking()) CancelTracking();
+  m_pending = 0;
+  m_connectionMode = -1;
+  m_source = m_target = nullptr;
+  m_selectedClass = nullptr;
+  m_selectedConnection = nullptr;
+  m_selectedInfoBox = nullptr;
+  m_tracker.SetVisible(false);
+  if (CViewWindow* w = GetWindow()) w->SetCursorShape(CursorShape::Arrow);
+  Invalidate(false);
+}
+
+// ---------------------------------------------------------------- deleting
+
+void CViewClasses::OnDelete() {
+  if (!m_diagram) return;
+  if (m_selectedInfoBox) DeleteInfoBox(m_selectedInfoBox);
+  else if (m_selectedClass) DeleteClass(m_selectedClass);
+  else if (m_selectedConnection) DeleteConnection(m_selectedConnection);
+}
+
+void CViewClasses::DeleteInfoBox(CElementInfoBox* box) {
+  auto& boxes = m_diagram->GetInfoBoxes();
+  auto it = std::find(boxes.begin(), boxes.end(), box);
+  if (it == boxes.end()) return;
+  if (!Confirm("InfoBox wirklich löschen ??")) return;
+  boxes.erase(it);
+  ClearSelection();
+  delete box;
+  MarkModified();
+  Invalidate(false);
+}
+
+void CViewClasses::DeleteClass(CClass* c) {
+  if (m_diagram->FindClassIndex(c) < 0) return;
+  const bool analysis = m_diagram->IsAnalysis() != 0;
+  std::string question = "Klasse '" + c->GetName() + "' löschen ?";
+  if (!analysis && c->GetTwin())
+    question +=
+        "\n\nDie Klasse wurde in der Analyse erstellt !!\n\nDas Löschen bewirkt keine Änderung zurück zum "
+        "Analyse - Diagramm";
+  if (analysis && c->GetTwin()) question += "\n\nDas Attribut hat eine Verbindung zum Entwurf !";
+  if (c->GetConnectionCount() > 0)
+    question += "\n\nDieser Vorgang löscht auch alle Verbindungen,\ndie mit dieser Klasse zusammenhängen.";
+  if (!Confirm(question)) return;
+
+  if (analysis && c->GetTwin() &&
+      Confirm("Verbundene Klasse '" + c->GetTwin()->GetName() + "' ebenfalls löschen ?")) {
+    CClass* twin = c->GetTwin();
+    CProjectServices* project = GetProject();
+    CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr;
+    // Only a twin that the design diagram holds is deleted; one it does not
+    // hold belongs to someone else.
+    if (design && design->FindClassIndex(twin) >= 0) {
+      for (CViewClasses* v : ViewsOf(design)) {
+        v->ClearSelection();
+        v->Invalidate(false);
+      }
+      design->RemoveElement(twin);
+      delete twin;
+    }
+  }
+  // The pending mode may start at the class or at one of its connections.
+  CancelModes();
+  ClearSelection();
+  m_diagram->RemoveElement(c);
+  delete c;
+  MarkModified();
+  UpdateAllViews();
+  Invalidate(false);
+}
+
+void CViewClasses::DeleteConnection(CConnection* c) {
+  if (m_diagram->FindConnectionIndex(c) < 0) return;
+  const bool analysis = m_diagram->IsAnalysis() != 0;
+  std::string question = std::string("Diese ") + ConnectionKindName(c->GetKind()) + " löschen ?";
+  if (!analysis && c->GetTwin())
+    question +=
+        "\n\nDie Verbindung wurde in der Analyse erstellt !!\n\nDas Löschen bewirkt keine Änderung zurück zum "
+        "Analyse - Diagramm";
+  if (analysis && c->GetTwin()) question += "\n\nDie Verbindung hat eine Verbindung zum Entwurf !";
+  if (!Confirm(question)) return;
+
+  if (analysis && c->GetTwin() && Confirm("Verbindung in OOD ebenfalls löschen ?")) {
+    CConnection* twin = c->GetTwin();
+    CProjectServices* project = GetProject();
+    CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr;
+    if (design && design->FindConnectionIndex(twin) >= 0) {
+      for (CViewClasses* v : ViewsOf(design)) {
+        v->ClearSelection();
+        v->Invalidate(false);
+      }
+      design->RemoveElement(twin);
+      delete twin;
+    }
+  }
+  CancelModes();
+  ClearSelection();
+  m_diagram->RemoveElement(c);
+  delete c;
+  MarkModified();
+  UpdateAllViews();
+  Invalidate(false);
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The view of a class diagram.  It edits the document's diagram in place
+// (no working copy, no undo): selecting and moving class boxes and notes,
+// dragging connection segments, creating connections in a two-click mode,
+// editing and deleting elements, and the diagram-wide display modes that
+// the class boxes ask for while they draw.
+//
+// Mouse editing runs over plain events: a press on a class or note starts
+// the tracker (move only), a press on a selected connection starts a
+// segment drag that follows the moves until the release; Escape, a right
+// click or a lost capture cancel either.
+#include <string>
+#include <vector>
+
+#include "views/ViewBase.h"
+#include "views/ViewFrameHooks.h"
+
+class CClass;
+class CConnection;
+class CDiagramClasses;
+class CElementBase;
+class CElementInfoBox;
+
+// Command numbers of the class view.
+namespace classcmd {
+constexpr int NewAssociation = 32787, NewComposition = 32788, NewInheritance = 32864, NewLinkConnection = 32837,
+              NewSubset = 32840, NewOrConnection = 32843, Edit = 32835, Escape = 32845, Delete = 32783,
+              ExportPartModel = 32857;
+// Commands of the context menu handled elsewhere (or later).
+constexpr int NewClassAtPoint = 32772, NewAttribute = 32774, NewOperation = 32776, CopyClass = 32794,
+              FindClass = 32798, DisplayOptions = 32848, Workspace = 32770, Transfer = 32832,
+              GenerateCode = 32830, DiagramInfo = 32856, Recalculate = 32822;
+}  // namespace classcmd
+
+class CViewClasses : public CViewBase {
+ public:
+  CViewClasses();
+  ~CViewClasses() override;
+
+  // Frame hooks of this view alone; without them the installed ones apply.
+  void SetFrameHooks(CViewFrameHooks* hooks) { m_hooks = hooks; }
+
+  // --- commit protocol: the diagram is edited in place ---
+  // Also attaches the information block and tells toolbar and palette.
+  void SetDiagram(CDiagramBase* diagram) override;
+  bool IsDiagramModified() override { return false; }
+  CDiagramBase* CommitDiagram() override;
+  bool QueryCommitDiagram() override { return true; }
+
+  // --- what the class boxes ask ---
+  CDiagramBase* GetDiagram() const override;
+  CDiagramClasses* GetClassDiagram() const { return m_diagram; }
+  int GetClassCompartmentMode() const override { return m_compartmentMode; }
+  void SetClassCompartmentMode(int v) { m_compartmentMode = v; }
+  bool GetShowStereotypes() const override { return m_showStereotypes != 0; }
+  void SetShowStereotypes(int v) { m_showStereotypes = v; }
+  int GetAttributeDisplayMode() const override { return m_attributeMode; }
+  void SetAttributeDisplayMode(int v) { m_attributeMode = v; }
+  int GetOperationDisplayMode() const override { return m_operationMode; }
+  void SetOperationDisplayMode(int v) { m_operationMode = v; }
+  // The bitmap of resource 126 (which 1) or 207 (which 2), else null.
+  const CDib* GetVisibilityIcon(int which);
+  // By resource number (126 or 207): its size in drawing units at the zoom.
+  Size GetVisibilityIconSize(int bitmapResource) const override;
+
+  // --- drawing and updates ---
+  void OnDraw(DrawContext& dc) override;
+  // Lays every element out again and takes the icon sizes to the zoom.
+  void OnUpdate() override;
+
+  // --- input ---
+  bool IsTracking() const override;
+  void OnLButtonDown(const MouseEvent& e) override;
+  void OnLButtonUp(const MouseEvent& e) override;
+  void OnLButtonDblClk(const MouseEvent& e) override;
+  void OnRButtonDown(const MouseEvent& e) override;
+  void OnMouseMove(const MouseEvent& e) override;
+  void OnKeyDown(const KeyEvent& e) override;
+  void OnSetFocus() override;
+  void OnCaptureLost() override;
+
+  // --- hit testing: the list's last element that answers ---
+  template <class T>
+  static T* HitTestList(Point p, const std::vector<T*>& list);
+
+  // --- connection modes ---
+  // Starts (no target yet) or completes (target set) a connection of a kind.
+  void CreateConnection(int kind);
+  // Tests the element clicked while a connection is pending; refused
+  // targets are reported and cancel the mode.
+  void CheckConnectionTarget(CElementBase* hit);
+  // Ends the connection mode and a segment drag and clears the selection.
+  void CancelModes();
+  int GetConnectionMode() const { return m_connectionMode; }
+  bool IsConnectionPending() const { return m_pending != 0; }
+
+  // --- commands ---
+  void OnNewAssociation();
+  void OnNewComposition();
+  void OnNewInheritance();
+  void OnNewLinkConnection();
+  void OnNewSubset();
+  void OnNewOrConnection();
+  void OnEdit() { EditSelection(); }
+  void OnEscape() { CancelModes(); }
+  void OnDelete();
+  void EditSelection();
+  void EditConnection();
+
+  // --- selection ---
+  CClass* GetSelectedClass() const { return m_selectedClass; }
+  CConnection* GetSelectedConnection() const { return m_selectedConnection; }
+  CElementInfoBox* GetSelectedInfoBox() const { return m_selectedInfoBox; }
+  void SelectClass(CClass* c);
+  void ClearSelection();
+  void UpdateSelectionTracker();
+  // Every open class view that shows the diagram.
+  static std::vector<CViewClasses*> ViewsOf(const CDiagramBase* diagram);
+
+ private:
+  void RegisterCommands();
+  CViewFrameHooks* Hooks() const { return m_hooks ? m_hooks : GetViewFrameHooks(); }
+  void SetStatus(const std::string& text);
+  void TellFrame();
+  void MarkModified();
+  void UpdateAllViews();
+  void StartConnection(int kind, bool fromClass);
+  bool TrackInfoBox(Point p, Point mouse);
+  bool TrackClass(Point p, Point mouse);
+  bool TrackConnection(Point p);
+  Rect ToTrackerPixels(const Rect& drawn) const;
+  Rect PixelsToLogical(const Rect& pixels) const;
+  void CancelSegmentDrag();
+  std::vector<MenuItem> ContextMenu(int popup) const;
+  void DeleteInfoBox(CElementInfoBox* box);
+  void DeleteClass(CClass* c);
+  void DeleteConnection(CConnection* c);
+
+  int m_connectionMode = -1;
+  int m_compartmentMode = 0;
+  int m_showStereotypes = 0;
+  int m_attributeMode = 0;
+  int m_operationMode = 0;
+  Size m_iconSizes[2];
+  CElementBase* m_source = nullptr;  // not owned
+  CElementBase* m_target = nullptr;  // not owned
+  CDiagramClasses* m_diagram = nullptr;  // not owned
+  CConnection* m_selectedConnection = nullptr;
+  CElementInfoBox* m_selectedInfoBox = nullptr;
+  CClass* m_selectedClass = nullptr;
+  int m_pending = 0;
+  CConnection* m_draggedConnection = nullptr;  // while a segment drag runs
+  CViewFrameHooks* m_hooks = nullptr;
+};
+
+template <class T>
+T* CViewClasses::HitTestList(Point p, const std::vector<T*>& list) {
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (*it && (*it)->HitTest(p.x, p.y)) return *it;
+  return nullptr;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The view that shows a diagram in its window, by the diagram's kind.
+class CDiagramBase;
+class CViewBase;
+
+// A new view (the caller owns it) that already shows the diagram: the
+// class-diagram view for class diagrams, a plain view for every other kind
+// and for no diagram.
+CViewBase* CreateViewForDiagram(CDiagramBase* diagram);
