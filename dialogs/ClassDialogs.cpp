@@ -82,7 +82,7 @@ void RegisterClassDialogs(DialogRegistry& registry) {
   registry.Register(EditClassSheetRequest::kTemplateId, [](DialogRequest& r) -> int {
     auto* q = dynamic_cast<EditClassSheetRequest*>(&r);
     if (!q || !q->diagram || !q->klass) return kIdCancel;
-    CDlgEditClassSheet sheet("Klasse editieren ...");
+    CDlgEditClassSheet sheet(q->caption);
     sheet.SetDiagram(*q->diagram);
     sheet.SetClass(*q->klass);
     const int code = sheet.DoModal();

@@ -8,6 +8,7 @@
 #include "platform/core/Ui.h"
 
 class CClass;
+class CConnection;
 class CDiagramClasses;
 class COperation;
 class CTypeList;
@@ -54,9 +55,29 @@ struct NewOperationRequest : NewMemberRequest {
 struct EditClassSheetRequest : DialogRequest {
   static constexpr int kTemplateId = 129;  // the template of its main page
   EditClassSheetRequest(CDiagramClasses& d, CClass& c) : DialogRequest(kTemplateId), diagram(&d), klass(&c) {}
+  EditClassSheetRequest(CDiagramClasses* d, CClass* c) : DialogRequest(kTemplateId), diagram(d), klass(c) {}
   CDiagramClasses* diagram;
   CClass* klass;
+  std::string caption = "Klasse editieren ...";
   int changed = 0;  // out: 1 when the class was changed; the caller marks the project modified
+};
+
+// "Edit - Assoziation" for associations and compositions.  applied is set
+// when OK or "Anwenden" wrote the dialog back (even if it ends with Cancel).
+struct EditAssociationRequest : DialogRequest {
+  static constexpr int kTemplateId = 131;
+  EditAssociationRequest(CDiagramClasses* d, CConnection* c) : DialogRequest(kTemplateId), diagram(d), connection(c) {}
+  CDiagramClasses* diagram;
+  CConnection* connection;
+  bool applied = false;
+};
+
+// "Editieren - Vererbung": OK writes back.
+struct EditInheritanceRequest : DialogRequest {
+  static constexpr int kTemplateId = 132;
+  EditInheritanceRequest(CDiagramClasses* d, CConnection* c) : DialogRequest(kTemplateId), diagram(d), connection(c) {}
+  CDiagramClasses* diagram;
+  CConnection* connection;
 };
 
 // The parameter dialog: edits the parameter at `index` of the operation, or

@@ -7,7 +7,7 @@
 #include "model/DiagramClasses.h"
 #include "model/ElementInfoBox.h"
 #include "model/ProjectServices.h"
-#include "views/ClassDialogRequests.h"
+#include "model/ClassDialogRequests.h"
 
 namespace {
 std::vector<CViewClasses*>& LiveViews() {

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "views/ClassDialogRequests.h"
+#include "model/ClassDialogRequests.h"
 #include "views/ViewClassesSupport.h"
 #include "views/ViewFactory.h"
 
@@ -202,9 +202,9 @@ TEST_F(ClassViewCommands, DoubleClickOpensTheDialogOfWhatWasHit) {
   // The class sheet edits the class in place.
   dialogs.Then([&](DialogRequest& r) {
     auto& sheet = dynamic_cast<EditClassSheetRequest&>(r);
-    EXPECT_EQ(sheet.cls, konto);
+    EXPECT_EQ(sheet.klass, konto);
     EXPECT_EQ(sheet.diagram, &diagram);
-    sheet.cls->SetName("Girokonto");
+    sheet.klass->SetName("Girokonto");
     sheet.changed = true;
     return kIdOk;
   });
