@@ -44,7 +44,11 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
   CommandLineInfo info;
   int printToArgs = 0;  // printer, driver and port follow "/pt"
   for (const QString& arg : arguments) {
-    const bool flag = arg.size() > 1 && (arg[0] == '/' || arg[0] == '-');
+    // "/" starts a switch only for the switch names themselves: on Linux
+    // every absolute path starts with it.
+    static const QStringList kSwitches = {"p", "pt", "dde", "embedding", "automation", "regserver", "unregserver",
+                                          "unregister"};
+    const bool flag = arg.size() > 1 && (arg[0] == '-' || (arg[0] == '/' && kSwitches.contains(arg.mid(1).toLower())));
     // "/pt" is followed by the file, then printer, driver and port.
     if (!flag && printToArgs > 0 && !info.fileName.empty()) {
       std::string& target = printToArgs == 3 ? info.printerName : printToArgs == 2 ? info.driverName : info.portName;

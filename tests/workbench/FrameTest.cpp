@@ -91,6 +91,10 @@ TEST(CommandLine, ParsesFileAndSwitches) {
       {{"-automation"}, CommandLineInfo::FileNew, "", false},
       {{"/EMBEDDING", "x.txp"}, CommandLineInfo::FileOpen, "x.txp", false},
       {{"/dde"}, CommandLineInfo::FileNew, "", true},
+      // Absolute paths are files, also one that looks like a switch.
+      {{"/home/anna/lager.txp"}, CommandLineInfo::FileOpen, "/home/anna/lager.txp", true},
+      {{"/p", "/tmp/a.txp"}, CommandLineInfo::FilePrint, "/tmp/a.txp", true},
+      {{"/p/lager.txp"}, CommandLineInfo::FileOpen, "/p/lager.txp", true},
   };
   for (const Case& c : cases) {
     const CommandLineInfo info = CommandLineInfo::Parse(c.args);
