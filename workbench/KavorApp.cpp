@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -154,7 +156,11 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
   }
   // The window is shown first, so that the diagram window of a project
   // given on the command line takes its size from the real document area.
+  // Without a window manager nothing maximises the window: it takes the
+  // screen's free area itself, and its layout is settled at once.
+  if (QScreen* screen = m_mainFrame->screen()) m_mainFrame->setGeometry(screen->availableGeometry());
   m_mainFrame->showMaximized();
+  if (QLayout* layout = m_mainFrame->layout()) layout->activate();
   // A file that does not open has been reported; the program runs on without a project.
   if (info.command == CommandLineInfo::FileOpen) OpenDocumentFile(info.fileName);
   return true;
