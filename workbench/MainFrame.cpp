@@ -83,7 +83,7 @@ CMainFrame::~CMainFrame() {
   // Focus moves while the window goes; its actions must not be asked then.
   disconnect(m_focusConnection);
   disconnect(m_mdi, nullptr, this, nullptr);
-  SetCommandRouteProvider({});
+  if (g_mainFrame == this) SetCommandRouteProvider({});
   // The actions go with the window; no command state is asked for them any more.
   delete m_binder;
   m_binder = nullptr;
