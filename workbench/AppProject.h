@@ -10,6 +10,9 @@
 
 #include "workbench/WorkspaceProject.h"
 
+class CommandTarget;
+class CProjectServices;
+
 class CAppProject : public CWorkspaceProject {
  public:
   // The save question; false when the user cancels or the save fails.
@@ -32,6 +35,14 @@ class CAppProject : public CWorkspaceProject {
   virtual void SaveVxm() = 0;
   virtual void RunModelCompiler(const std::string& directory) = 0;
   virtual bool IsPrintRunActive() const = 0;
+
+  // Called once the project has become the open one: it takes over the
+  // main window (its hidden frame, the bars, the tree and the caption).
+  virtual void Activate() {}
+  // The project's own commands, asked after the active view; may be null.
+  virtual CommandTarget* GetCommandTarget() { return nullptr; }
+  // What the model reaches of the project; null when it is none.
+  virtual CProjectServices* GetProjectServices() { return nullptr; }
 };
 
 class CProjectFactory {

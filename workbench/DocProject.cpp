@@ -369,7 +369,8 @@ const LogBrush* CDocProject::Get3DBrush(int index) const {
 
 void CDocProject::SetTitle(const std::string& title) {
   m_title = title;
-  if (m_windows) m_windows->SetMainCaption(LoadString(kIdsProductName) + " - " + title);
+  if (m_windows)
+    m_windows->SetMainCaption(title.empty() ? LoadString(kIdsProductName) : LoadString(kIdsProductName) + " - " + title);
   UpdateWorkspace();
 }
 

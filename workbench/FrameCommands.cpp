@@ -1,20 +1,30 @@
 #include "workbench/FrameCommands.h"
 
 void CFrameCommands::Bind(int id, Handler handler, Update update) {
-  m_bindings[id] = {std::move(handler), std::move(update)};
+  Updater updater;
+  if (update)
+    updater = [update = std::move(update)](CmdUI& ui) {
+      const CommandState s = update();
+      ui.Enable(s.enabled);
+      ui.SetCheck(s.checked.value_or(false));
+    };
+  OnCommand(id, std::move(handler), std::move(updater));
 }
 
-CommandState CFrameCommands::State(int id) const {
-  auto it = m_bindings.find(id);
-  if (it == m_bindings.end() || !it->second.handler) return {false, std::nullopt};
-  return it->second.update ? it->second.update() : CommandState{};
+CommandState CFrameCommands::State(int id) {
+  if (!HasHandler(id)) return {false, std::nullopt};
+  CmdUI ui;
+  ui.id = id;
+  if (!UpdateCommand(ui)) return {};
+  return {ui.enabled, ui.checked};
 }
 
-bool CFrameCommands::Run(int id) const {
-  auto it = m_bindings.find(id);
-  if (it == m_bindings.end() || !it->second.handler || !State(id).enabled) return false;
-  // A copy: the handler may rebind its own command.
-  Handler h = it->second.handler;
-  h();
-  return true;
+bool CFrameCommands::Run(int id) {
+  if (!HasHandler(id) || !State(id).enabled) return false;
+  return ExecuteCommand(id);
+}
+
+CommandState RouteState(int id) {
+  const CmdUI ui = QueryCommand(id);
+  return {ui.enabled, ui.checked};
 }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,7 +19,10 @@
 #include "model/Strings.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Ui.h"
+#include "model/DiagramBase.h"
 #include "res/CommandTable.h"
+#include "res/ResourcePictures.h"
+#include "views/ViewBase.h"
 #include "workbench/MainFrame.h"
 #include "workbench/MainToolBar.h"
 #include "workbench/StartSplash.h"
@@ -26,6 +31,10 @@
 namespace {
 CKavorApp* g_app = nullptr;
 const char* const kRecentSection = "Recent File List";
+constexpr int kIdsUntitled = 61443;
+const char* const kNotAProjectFile =
+    "%1\nist keine Projektdatei und kann nicht als Projekt geöffnet werden.\n"
+    "Projektdateien haben die Endung \".txp\".";
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -37,7 +46,11 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
   CommandLineInfo info;
   int printToArgs = 0;  // printer, driver and port follow "/pt"
   for (const QString& arg : arguments) {
-    const bool flag = arg.size() > 1 && (arg[0] == '/' || arg[0] == '-');
+    // "/" starts a switch only for the switch names themselves: on Linux
+    // every absolute path starts with it.
+    static const QStringList kSwitches = {"p", "pt", "dde", "embedding", "automation", "regserver", "unregserver",
+                                          "unregister"};
+    const bool flag = arg.size() > 1 && (arg[0] == '-' || (arg[0] == '/' && kSwitches.contains(arg.mid(1).toLower())));
     // "/pt" is followed by the file, then printer, driver and port.
     if (!flag && printToArgs > 0 && !info.fileName.empty()) {
       std::string& target = printToArgs == 3 ? info.printerName : printToArgs == 2 ? info.driverName : info.portName;
@@ -69,7 +82,12 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
   return info;
 }
 
-CKavorApp::CKavorApp() { g_app = this; }
+CKavorApp::CKavorApp() {
+  g_app = this;
+  if (LoadString(kIdsUntitled).empty()) RegisterString(kIdsUntitled, "Unbenannt");
+  // Until the new-project dialog exists: what it shows when it opens.
+  m_dialogs.newProject = [] { return std::optional<ProjectTexts>(ProjectTexts{LoadString(kIdsUntitled), "", "", ""}); };
+}
 
 CKavorApp::~CKavorApp() {
   if (m_mainFrame && m_mainFrame->GetWorkspaceBar()) m_mainFrame->GetWorkspaceBar()->Rebuild(nullptr);
@@ -96,11 +114,13 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
   CStartSplash::EnableSplashScreen(info.showSplash);
   UpdatePrintablePageSize();
   if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName("Zorvan");
+  RegisterResourcePictures();
   LoadRecentFiles();
 
   m_mainFrame = std::make_unique<CMainFrame>();
   if (!m_mainFrame->Create()) return false;
   BindCommands();
+  m_mainFrame->SetAppTarget(&m_commands);
   m_mainFrame->SetRecentFiles(m_recent);
   m_mainFrame->canClose = [this] {
     if (m_project && m_project->IsPrintRunActive()) {
@@ -117,31 +137,37 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
   hooks.editProperties = [this](CDiagramBase* d) {
     if (m_dialogs.diagramProperties) m_dialogs.diagramProperties(d);
   };
-  hooks.runCommand = [this](int id) {
-    m_mainFrame->Commands().Run(id);
-    m_mainFrame->UpdateCommandUI();
+  hooks.runCommand = [](int id) {
+    ExecuteCommand(id);
+    RefreshCommandStates();
   };
-  hooks.commandState = [this](int id) { return m_mainFrame->Commands().State(id); };
+  hooks.commandState = [](int id) { return RouteState(id); };
   m_mainFrame->GetWorkspaceBar()->SetHooks(std::move(hooks));
 
   // A start without a file opens no project.
   if (info.command == CommandLineInfo::FileNew) info.command = CommandLineInfo::FileNothing;
-  if (info.command != CommandLineInfo::FileNothing) {
-    if (!OpenDocumentFile(info.fileName)) return false;
-    if (info.command == CommandLineInfo::FilePrint || info.command == CommandLineInfo::FilePrintTo) {
-      // Printing from the shell prints and ends the program.
-      m_mainFrame->Commands().Run(cmd::kPrint);
-      CloseProject();
-      return false;
-    }
-  }
   ProjectChanged();
+  if (info.command == CommandLineInfo::FilePrint || info.command == CommandLineInfo::FilePrintTo) {
+    // Printing from the shell prints and ends the program.
+    if (!OpenDocumentFile(info.fileName)) return false;
+    ExecuteCommand(cmd::kPrint);
+    CloseProject();
+    return false;
+  }
+  // The window is shown first, so that the diagram window of a project
+  // given on the command line takes its size from the real document area.
+  // Without a window manager nothing maximises the window: it takes the
+  // screen's free area itself, and its layout is settled at once.
+  if (QScreen* screen = m_mainFrame->screen()) m_mainFrame->setGeometry(screen->availableGeometry());
   m_mainFrame->showMaximized();
+  if (QLayout* layout = m_mainFrame->layout()) layout->activate();
+  // A file that does not open has been reported; the program runs on without a project.
+  if (info.command == CommandLineInfo::FileOpen) OpenDocumentFile(info.fileName);
   return true;
 }
 
 void CKavorApp::BindCommands() {
-  CFrameCommands& c = m_mainFrame->Commands();
+  CFrameCommands& c = m_commands;
   auto open = [this] { return CommandState{m_project != nullptr, std::nullopt}; };
   c.Bind(cmd::kNew, [this] { OnNewProject(); });
   c.Bind(cmd::kOpen, [this] { OnOpen(); });
@@ -180,8 +206,9 @@ void CKavorApp::BindCommands() {
 }
 
 void CKavorApp::ProjectChanged() {
-  SetCurrentProject(dynamic_cast<CProjectServices*>(m_project.get()));
+  SetCurrentProject(m_project ? m_project->GetProjectServices() : nullptr);
   if (!m_mainFrame) return;
+  m_mainFrame->SetDocumentTarget(m_project ? m_project->GetCommandTarget() : nullptr);
   m_mainFrame->SetProjectOpen(m_project != nullptr);
   m_mainFrame->UpdateFrameTitle(m_project ? m_project->GetTitle() : std::string());
   if (CWorkspaceBar* bar = m_mainFrame->GetWorkspaceBar()) {
@@ -195,26 +222,58 @@ void CKavorApp::ProjectChanged() {
   m_mainFrame->UpdateCommandUI();
 }
 
+void CKavorApp::DiscardProject() {
+  if (!m_project) return;
+  // Nothing may point into the project while it goes.
+  if (m_mainFrame && m_mainFrame->GetWorkspaceBar()) m_mainFrame->GetWorkspaceBar()->Rebuild(nullptr);
+  if (m_mainFrame) m_mainFrame->SetDocumentTarget(nullptr);
+  SetCurrentProject(nullptr);
+  std::unique_ptr<CAppProject> closing = std::move(m_project);
+  closing.reset();
+}
+
+void CKavorApp::Adopt(std::unique_ptr<CAppProject> project) {
+  m_project = std::move(project);
+  m_project->Activate();
+  ProjectChanged();
+}
+
 bool CKavorApp::CloseProject() {
   if (!m_project) return true;
   if (!m_project->SaveModified()) return false;
-  if (m_mainFrame && m_mainFrame->GetWorkspaceBar()) m_mainFrame->GetWorkspaceBar()->Rebuild(nullptr);
-  std::unique_ptr<CAppProject> closing = std::move(m_project);
-  closing.reset();
+  DiscardProject();
   ProjectChanged();
   return true;
 }
 
 CAppProject* CKavorApp::OpenDocumentFile(const std::string& path) {
   const std::string extension = Lower(std::filesystem::path(path).extension().string());
-  if (m_project && !CloseProject()) return m_project.get();
-  if (extension != kFilterExtension || !m_factory) return nullptr;
+  if (extension != kFilterExtension) {
+    ShowMessage(FormatMessage(kNotAProjectFile, path), MsgButtons::Ok, MsgIcon::Exclamation);
+    return nullptr;
+  }
+  if (m_project && !m_project->SaveModified()) return m_project.get();
+  if (!m_factory) return nullptr;
+  // Loaded beside the open project, which stays when the file is damaged
+  // (the document has reported why).
   std::unique_ptr<CAppProject> project = m_factory->OpenProject(path);
   if (!project) return nullptr;
-  m_project = std::move(project);
-  ProjectChanged();
+  DiscardProject();
+  Adopt(std::move(project));
   AddToRecentFileList(path);
+  OpenFirstDiagram();
   return m_project.get();
+}
+
+void CKavorApp::OpenFirstDiagram() {
+  const std::vector<CDiagramBase*> diagrams = m_project->GetDiagramList();
+  CDiagramBase* first = diagrams.empty() ? nullptr : diagrams.front();
+  for (CDiagramBase* d : diagrams)
+    if (d->IsClassDiagram() && d->IsGeneral() && d->IsAnalysis()) {
+      first = d;
+      break;
+    }
+  if (first) m_project->OpenDiagramView(first);
 }
 
 void CKavorApp::OnOpen() {
@@ -227,7 +286,7 @@ void CKavorApp::OnNewProject() {
   if (!texts || !m_factory) return;
   std::unique_ptr<CAppProject> project = m_factory->NewProject();
   if (!project) return;
-  m_project = std::move(project);
+  Adopt(std::move(project));
   m_project->SetTitle(texts->name);
   m_project->SetDescription(texts->description);
   m_project->SetAuthors(texts->authors);
@@ -297,6 +356,7 @@ CKavorApp::PageSize CKavorApp::PrintablePageOf(const QPrinterInfo& info) {
 
 void CKavorApp::UpdatePrintablePageSize() {
   m_page = PrintablePageOf(m_printer ? QPrinterInfo(*m_printer) : QPrinterInfo::defaultPrinter());
+  CViewBase::SetPrintablePageSize(Size{m_page.width, m_page.height});
 }
 
 void CKavorApp::LoadRecentFiles() {

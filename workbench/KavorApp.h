@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "workbench/AppProject.h"
+#include "workbench/FrameCommands.h"
 
 class CDiagramClasses;
 class CMainFrame;
@@ -62,14 +63,22 @@ class CKavorApp {
   static CKavorApp* Instance();
 
   void SetProjectFactory(CProjectFactory* factory) { m_factory = factory; }
+  // The dialogs of the application commands.  The new-project dialog
+  // starts as a seam that answers with the dialog's defaults.
   AppDialogs& Dialogs() { return m_dialogs; }
+  // The application's commands, last on the command route.
+  CFrameCommands& Commands() { return m_commands; }
 
   // Start-up; false ends the program.
   bool InitInstance(const QStringList& arguments);
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
 
   CAppProject* GetCurrentProject() const { return m_project.get(); }
-  // Opens a project file after closing the open project (with the save question).
+  // Opens a project file: after the save question the file is loaded into
+  // a new document, and only when that succeeded the open project closes.
+  // A file that is no project file (".txp") or cannot be read is reported
+  // and the open project stays.  Returns the open project after the call,
+  // or null when the file was not opened.
   CAppProject* OpenDocumentFile(const std::string& path);
   // Closes the open project after the save question; false when the user keeps it.
   bool CloseProject();
@@ -102,12 +111,19 @@ class CKavorApp {
  private:
   void BindCommands();
   void ProjectChanged();
+  // Makes the project the open one (its windows, the bars, the tree).
+  void Adopt(std::unique_ptr<CAppProject> project);
+  // Closes the open project without asking.
+  void DiscardProject();
+  // The diagram a loaded project shows first: its general analysis class diagram.
+  void OpenFirstDiagram();
   void LoadRecentFiles();
   void SaveRecentFiles();
   void RemoveFromRecentFileList(const std::string& path);
 
   CProjectFactory* m_factory = nullptr;
   AppDialogs m_dialogs;
+  CFrameCommands m_commands;
   std::unique_ptr<CMainFrame> m_mainFrame;
   std::unique_ptr<CAppProject> m_project;
   std::unique_ptr<QPrinter> m_printer;  // the printer chosen in the set-up dialog

@@ -16,12 +16,16 @@
 #include <algorithm>
 #include <set>
 
+#include "model/DiagramBase.h"
 #include "model/Strings.h"
+#include "platform/qt/CommandActions.h"
 #include "res/CommandTable.h"
+#include "views/ViewBase.h"
 #include "res/Icons.h"
 #include "workbench/ChildFrame.h"
 #include "workbench/MainToolBar.h"
 #include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
 #include "workbench/WorkspaceBar.h"
 
 namespace {
@@ -44,6 +48,12 @@ void CollectMenuTexts(const std::vector<MenuEntry>& entries, std::map<int, std::
     texts.emplace(e.id, e.text);
   }
 }
+
+// Commands whose menu entries and buttons carry a check mark.
+bool IsCheckable(int id) {
+  return id == cmd::kToolBar || id == cmd::kStatusBar || id == cmd::kWorkspace || id == cmd::kPalette ||
+         id == viewcmd::TogglePageRaster || id == viewcmd::ToggleDiagramInfo;
+}
 }  // namespace
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }
@@ -58,6 +68,9 @@ CMainFrame::CMainFrame() {
   m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(m_mdi);
+  m_binder = new CommandActionBinder(this);
+  SetCommandRouteProvider([this] { return Route(); });
+  CZoomBox::SetZoomSetter([](CViewBase* view, int zoom) { view->SetZoom(zoom); });
   connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnSubWindowActivated(); });
   m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandUI(); });
   CreateActions();
@@ -70,6 +83,11 @@ CMainFrame::~CMainFrame() {
   // Focus moves while the window goes; its actions must not be asked then.
   disconnect(m_focusConnection);
   disconnect(m_mdi, nullptr, this, nullptr);
+  if (g_mainFrame == this) SetCommandRouteProvider({});
+  // The actions go with the window; no command state is asked for them any more.
+  delete m_binder;
+  m_binder = nullptr;
+  m_typeList.Save();
   if (destroyed) destroyed();
   if (g_mainFrame == this) g_mainFrame = nullptr;
 }
@@ -93,6 +111,7 @@ bool CMainFrame::Create() {
   m_workspaceShown = true;
   UpdateCommandUI();
   CStartSplash::ShowSplashScreen(this);
+  m_typeList.Load();
   if (created) created();
   return true;
 }
@@ -108,10 +127,7 @@ QAction* CMainFrame::Action(int id) {
   a->setStatusTip(Q(CommandStatusText(id)));
   a->setIcon(CommandIcon(id));
   a->setIconVisibleInMenu(false);
-  connect(a, &QAction::triggered, this, [this, id] {
-    m_commands.Run(id);
-    UpdateCommandUI();
-  });
+  m_binder->Bind(a, id, IsCheckable(id));
   m_actions[id] = a;
   return a;
 }
@@ -157,7 +173,7 @@ void CMainFrame::CreateActions() {
 
 QMenu* CMainFrame::BuildPopup(const MenuEntry& popup) {
   auto* menu = new QMenu(Q(popup.text), this);
-  connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUI(); });
+  m_binder->WatchMenu(menu);
   for (const MenuEntry& e : popup.children) {
     switch (e.kind) {
       case MenuEntry::Separator: menu->addSeparator(); break;
@@ -199,17 +215,53 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
 }
 
 void CMainFrame::UpdateCommandUI() {
-  for (const auto& [id, action] : m_actions) {
-    const CommandState state = m_commands.State(id);
-    action->setEnabled(state.enabled);
-    if (state.checked) {
-      action->setCheckable(true);
-      action->setChecked(*state.checked);
-    } else if (action->isCheckable()) {
-      action->setChecked(false);
-      action->setCheckable(false);
-    }
+  if (m_binder) m_binder->RefreshAll();
+}
+
+CommandRoute CMainFrame::Route() const {
+  CommandRoute route;
+  route.Add(ActiveView());
+  route.Add(m_docTarget);
+  route.Add(const_cast<CFrameCommands*>(&m_commands));
+  route.Add(m_appTarget);
+  return route;
+}
+
+CViewBase* CMainFrame::ActiveView() const {
+  // The current window also while a dialog of the program has the focus.
+  QMdiSubWindow* w = m_mdi->currentSubWindow();
+  if (!w || !w->isVisible()) return nullptr;
+  auto* host = dynamic_cast<CViewHost*>(w->widget());
+  return host ? host->View() : nullptr;
+}
+
+int CMainFrame::PaletteKindOf(const CDiagramBase* d) {
+  if (!d) return 0;
+  const bool analysis = d->IsAnalysis() != 0;
+  switch (d->GetKind()) {
+    case kDiagramClasses: return analysis ? 1 : 2;
+    case kDiagramUseCase: return 7;
+    case kDiagramObject: return 8;
+    case kDiagramSequence: return analysis ? 3 : 6;
+    case kDiagramState: return 4;
+    default: return 0;
   }
+}
+
+void CMainFrame::SyncBarsToView(CViewBase* view) {
+  CDiagramBase* d = view ? view->GetBaseDiagram() : nullptr;
+  if (!d) {
+    SetPaletteKind(0);
+    if (m_toolBar) m_toolBar->SetViewState(CMainToolBar::kNone, 100, nullptr);
+    return;
+  }
+  SetPaletteKind(PaletteKindOf(d));
+  if (m_toolBar)
+    m_toolBar->SetViewState(d->IsAnalysis() ? CMainToolBar::kAnalysis : CMainToolBar::kDesign, view->GetZoom(), view);
+}
+
+void CMainFrame::ForgetView(CViewBase* view) {
+  if (view && m_toolBar && m_toolBar->GetZoomBox() && m_toolBar->GetZoomBox()->Target() == view) SyncBarsToView(nullptr);
 }
 
 QStatusBar* CMainFrame::GetStatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }
@@ -371,6 +423,10 @@ void CMainFrame::ActivateChildFrame(CChildFrame* frame) {
 void CMainFrame::OnSubWindowActivated() {
   QMdiSubWindow* active = m_mdi->activeSubWindow();
   ShowMenu(active && active->isVisible() ? 110 : 109);
+  // A diagram window that takes over sets the bars; losing the activation
+  // to another program or a dialog leaves them as they are.
+  if (active && active->isVisible())
+    if (CViewBase* view = ActiveView()) SyncBarsToView(view);
   UpdateCommandUI();
 }
 

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "model/TypeList.h"
 #include "workbench/FrameCommands.h"
 
 class CChildFrame;
+class CDiagramBase;
+class CViewBase;
+class CommandActionBinder;
 class CMainToolBar;
 class CToolPalette;
 class CWorkspaceBar;
@@ -30,11 +34,28 @@ class CMainFrame : public QMainWindow {
   // Builds the bars, shows the splash and runs the created hook; false when a bar fails.
   bool Create();
 
-  // Commands: one action per command id; handlers are bound in Commands().
+  // Commands: one action per command id, bound to the program's command
+  // route: the active diagram view, the project document, this frame (its
+  // own commands are bound in Commands()) and the application.
   CFrameCommands& Commands() { return m_commands; }
   QAction* Action(int id);
+  void SetDocumentTarget(CommandTarget* target) { m_docTarget = target; }
+  void SetAppTarget(CommandTarget* target) { m_appTarget = target; }
+  CommandRoute Route() const;
   // Asks every update handler and sets the actions' enabling and check marks.
   void UpdateCommandUI();
+  // The view of the current diagram window, or null.
+  CViewBase* ActiveView() const;
+  // The toolbar's model label and zoom box and the palette for a view that
+  // got the focus (null: no diagram window is active).
+  void SyncBarsToView(CViewBase* view);
+  // A view that goes away: the bars stop pointing at it.
+  void ForgetView(CViewBase* view);
+  // The tool palette that shows for a diagram: 1/2 class, 3/6 sequence,
+  // 4 state, 7 business process, 8 object diagram (analysis/design).
+  static int PaletteKindOf(const CDiagramBase* diagram);
+
+  CTypeList& GetTypeList() { return m_typeList; }
 
   CMainToolBar* GetMainToolBar() const { return m_toolBar; }
   QStatusBar* GetStatusBar() const;
@@ -87,7 +108,11 @@ class CMainFrame : public QMainWindow {
   void ArrangeWindows(int how);
   void OnSubWindowActivated();
 
+  CTypeList m_typeList;
   CFrameCommands m_commands;
+  CommandActionBinder* m_binder = nullptr;
+  CommandTarget* m_docTarget = nullptr;
+  CommandTarget* m_appTarget = nullptr;
   std::map<int, QAction*> m_actions;
   std::map<int, std::vector<QMenu*>> m_menus;  // per menu resource, the popups
   QAction* m_noRecentFile = nullptr;

@@ -1,6 +1,8 @@
 #include "workbench/MainToolBar.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -117,6 +119,8 @@ void CMainToolBar::paintEvent(QPaintEvent* event) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(height);
   font.setWeight(QFont::Normal);
+  // The height is the text's cell (ascent and descent), not its em size.
+  if (const int cell = QFontMetrics(font).height(); cell > height) font.setPixelSize(std::max(1, height * height / cell));
   p.setFont(font);
   QColor shadow, text;
   if (m_mode < 0) {

@@ -51,6 +51,9 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent)
   m_tree->setExpandsOnDoubleClick(false);
   m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
   m_tree->setIconSize(QSize(16, 16));
+  // Long diagram names scroll instead of being cut short.
+  m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_tree->header()->setStretchLastSection(false);
   m_tree->installEventFilter(this);
   layout->addWidget(m_tree);
   setWidget(body);

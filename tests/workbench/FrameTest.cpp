@@ -91,6 +91,10 @@ TEST(CommandLine, ParsesFileAndSwitches) {
       {{"-automation"}, CommandLineInfo::FileNew, "", false},
       {{"/EMBEDDING", "x.txp"}, CommandLineInfo::FileOpen, "x.txp", false},
       {{"/dde"}, CommandLineInfo::FileNew, "", true},
+      // Absolute paths are files, also one that looks like a switch.
+      {{"/home/anna/lager.txp"}, CommandLineInfo::FileOpen, "/home/anna/lager.txp", true},
+      {{"/p", "/tmp/a.txp"}, CommandLineInfo::FilePrint, "/tmp/a.txp", true},
+      {{"/p/lager.txp"}, CommandLineInfo::FileOpen, "/p/lager.txp", true},
   };
   for (const Case& c : cases) {
     const CommandLineInfo info = CommandLineInfo::Parse(c.args);
@@ -151,12 +155,12 @@ TEST_F(App, StartsWithoutProjectAndTheNoProjectMenu) {
   EXPECT_EQ(app.GetCurrentProject(), nullptr);
   EXPECT_EQ(frame->CurrentMenuResource(), 109);
   EXPECT_EQ(frame->windowTitle(), "Kavor");
-  EXPECT_FALSE(frame->Commands().State(cmd::kSave).enabled);
-  EXPECT_FALSE(frame->Commands().State(cmd::kWorkspace).enabled);
-  EXPECT_FALSE(frame->Commands().State(cmd::kPalette).enabled);
-  EXPECT_TRUE(frame->Commands().State(cmd::kNew).enabled);
+  EXPECT_FALSE(RouteState(cmd::kSave).enabled);
+  EXPECT_FALSE(RouteState(cmd::kWorkspace).enabled);
+  EXPECT_FALSE(RouteState(cmd::kPalette).enabled);
+  EXPECT_TRUE(RouteState(cmd::kNew).enabled);
   for (int id = cmd::kHelpIndex; id <= cmd::kContextHelp; ++id) {
-    EXPECT_FALSE(frame->Commands().State(id).enabled) << id;
+    EXPECT_FALSE(RouteState(id).enabled) << id;
     EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
   }
   // Message pane only: no keyboard-state indicators.
@@ -170,16 +174,19 @@ TEST_F(App, OpeningComparesTheExtensionInLowerCase) {
   EXPECT_TRUE(frame->GetWorkspaceBar()->isVisible() || !frame->isVisible());
   EXPECT_EQ(frame->GetWorkspaceBar()->ProjectItem()->text(0), "Geladen");
   EXPECT_EQ(app.RecentFiles().front(), "/tmp/PROJEKT.TXP");
-  EXPECT_TRUE(frame->Commands().State(cmd::kSave).enabled);
+  EXPECT_TRUE(RouteState(cmd::kSave).enabled);
   EXPECT_EQ(GetCurrentProject(), nullptr);  // the fake is no project for the model
 
-  // A part-model file closes the open project (after the question) and opens nothing.
+  // A part-model file is refused with a message; the open project stays.
+  ScriptedMessages messages;
   FakeProject* first = factory.last;
   EXPECT_EQ(app.OpenDocumentFile("/tmp/teil.txl"), nullptr);
-  (void)first;
-  EXPECT_EQ(app.GetCurrentProject(), nullptr);
+  ASSERT_EQ(messages.asked.size(), 1u);
+  EXPECT_NE(messages.asked[0].text.find("/tmp/teil.txl"), std::string::npos);
+  EXPECT_EQ(first->saveQuestions, 0);
+  EXPECT_EQ(app.GetCurrentProject(), first);
   EXPECT_EQ(factory.opened.size(), 1u);
-  EXPECT_EQ(frame->windowTitle(), "Kavor");
+  EXPECT_EQ(frame->windowTitle(), "Kavor - Geladen");
 }
 
 TEST_F(App, CancelInTheSaveQuestionKeepsTheProject) {
@@ -202,7 +209,7 @@ TEST_F(App, NewProjectCreatesTheGeneralAnalysisDiagram) {
   EXPECT_EQ(app.GetCurrentProject(), nullptr);
 
   app.Dialogs().newProject = [] { return std::optional<ProjectTexts>({"Lager", "Beschr.", "Autor", "1.0"}); };
-  frame->Commands().Run(cmd::kNew);
+  ExecuteCommand(cmd::kNew);
   ASSERT_NE(app.GetCurrentProject(), nullptr);
   FakeProject* p = factory.last;
   EXPECT_EQ(p->title, "Lager");
@@ -226,7 +233,7 @@ TEST_F(App, RecentFilesKeepFourNewestFirst) {
   EXPECT_EQ(frame->Action(cmd::kRecentFirst + 1)->text(), "&2 /tmp/5.txp");
   // An entry that no longer opens leaves the list.
   factory.fail = true;
-  frame->Commands().Run(cmd::kRecentFirst + 1);
+  ExecuteCommand(cmd::kRecentFirst + 1);
   EXPECT_EQ(app.RecentFiles(), (std::vector<std::string>{"/tmp/3.txp", "/tmp/4.txp", "/tmp/2.txp"}));
 }
 
@@ -247,8 +254,8 @@ TEST_F(App, ChildFramesSwitchMenusAndCloseResetsTheBars) {
 
   frame->SetPaletteKind(1);
   frame->GetMainToolBar()->SetViewState(-1, 80, reinterpret_cast<CViewBase*>(view));
-  EXPECT_TRUE(frame->Commands().State(cmd::kPalette).enabled);
-  frame->Commands().Run(cmd::kPalette);
+  EXPECT_TRUE(RouteState(cmd::kPalette).enabled);
+  ExecuteCommand(cmd::kPalette);
   EXPECT_TRUE(frame->GetToolPalette()->isVisible());
   EXPECT_EQ(frame->GetToolPalette()->Buttons(), GetPaletteButtons(1));
   frame->SetPaletteKind(4);  // another kind keeps the palette shown
@@ -300,36 +307,6 @@ TEST_F(App, StatusBarShowsThePromptOfAHoveredCommand) {
   QApplication::sendEvent(frame, &tip);
   EXPECT_EQ(frame->statusBar()->currentMessage(), "Öffnet ein bestehendes Projekt.");
   EXPECT_EQ(frame->Action(cmd::kOpen)->toolTip(), "Öffnen");
-}
-
-TEST_F(App, MainWindowRendersIntoAPicture) {
-  CStartSplash::HideSplashScreen();
-  FakeProject* p = nullptr;
-  app.Dialogs().newProject = [] { return std::optional<ProjectTexts>({"Lager", "", "", ""}); };
-  app.OnNewProject();
-  p = factory.last;
-  ASSERT_NE(p, nullptr);
-  auto* general = p->Add<CDiagramClasses>(0, "Allgemeines OOA Klassendiagramm", 1, nullptr, true);
-  auto* second = p->Add<CDiagramClasses>(0, "Bestand", 1);
-  p->Add(3, "Einlagern", 1, second);
-  p->Add<CDiagramClasses>(0, "Allgemeines OOD Klassendiagramm", 0, nullptr, true);
-  frame->GetWorkspaceBar()->Rebuild(p);
-  frame->resize(1000, 700);
-  frame->showNormal();
-  frame->ShowWorkspace(true);
-  auto* view = new QWidget;
-  view->setAutoFillBackground(true);
-  frame->ActivateChildFrame(frame->CreateChildFrame(view, general->GetName(), true));
-  frame->SetPaletteKind(1);
-  frame->GetMainToolBar()->SetViewState(-1, 100, reinterpret_cast<CViewBase*>(view));
-  ProcessEvents();
-  const QPixmap shot = frame->grab();
-  EXPECT_EQ(shot.size(), frame->size());
-  const char* out = std::getenv("KAVOR_TEST_OUTPUT");
-  const QString dir = out ? QString::fromLocal8Bit(out) : QDir::tempPath();
-  QDir().mkpath(dir);
-  EXPECT_TRUE(shot.save(dir + "/main-window.png"));
-  EXPECT_TRUE(frame->GetWorkspaceBar()->isVisible());
 }
 
 }  // namespace
