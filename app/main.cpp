@@ -1,6 +1,8 @@
 // Kavor: starts the Qt application and hands over to the workbench.
 #include <QApplication>
 
+#include "dialogs/ClassDialogs.h"
+#include "dialogs/SmallDialogRequests.h"
 #include "platform/qt/QtServices.h"
 #include "workbench/KavorApp.h"
 #include "workbench/ProjectDocument.h"
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Kavor");
   InstallQtServices();
   CKavorApp::InstallTranslations();
+  RegisterClassDialogs();
+  RegisterSmallDialogs();
 
   CDocProjectFactory projects;
   CKavorApp kavor;

@@ -1,7 +1,6 @@
 #pragma once
-// The one place where a diagram window gets its view.  Until the views of
-// the diagram kinds exist, every diagram window shows a base view that
-// draws the diagram's classes and connections without editing them.
+// The one place where a diagram window gets its view: the view of the
+// diagram's kind.
 class CDiagramBase;
 class CViewBase;
 

@@ -1,5 +1,7 @@
 #include "workbench/MainFrame.h"
 
+#include "views/ViewFrameHooks.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,6 +86,7 @@ CMainFrame::~CMainFrame() {
   disconnect(m_focusConnection);
   disconnect(m_mdi, nullptr, this, nullptr);
   if (g_mainFrame == this) SetCommandRouteProvider({});
+  if (m_viewHooks && GetViewFrameHooks() == m_viewHooks.get()) SetViewFrameHooks(nullptr);
   // The actions go with the window; no command state is asked for them any more.
   delete m_binder;
   m_binder = nullptr;
@@ -92,12 +95,35 @@ CMainFrame::~CMainFrame() {
   if (g_mainFrame == this) g_mainFrame = nullptr;
 }
 
+namespace {
+// What the diagram views tell the main window: status text, the toolbar's
+// model label and zoom box, and the palette's button set.
+class FrameViewHooks : public CViewFrameHooks {
+ public:
+  explicit FrameViewHooks(CMainFrame& frame) : m_frame(frame) {}
+  void SetStatusText(const std::string& text) override {
+    if (QLabel* pane = m_frame.findChild<QLabel*>(QStringLiteral("statusPane")))
+      pane->setText(QString::fromStdString(text));
+  }
+  void SetViewState(int mode, int zoom, CViewBase* view) override {
+    if (CMainToolBar* bar = m_frame.GetMainToolBar()) bar->SetViewState(mode, zoom, view);
+  }
+  void SetPaletteKind(int kind) override { m_frame.SetPaletteKind(kind); }
+
+ private:
+  CMainFrame& m_frame;
+};
+}  // namespace
+
 bool CMainFrame::Create() {
+  m_viewHooks = std::make_unique<FrameViewHooks>(*this);
+  SetViewFrameHooks(m_viewHooks.get());
   // Main toolbar.
   m_toolBar = new CMainToolBar(this, [this](int id) { return Action(id); });
   addToolBar(Qt::TopToolBarArea, m_toolBar);
   // Status bar: the message pane only.
   m_ready = new QLabel(QStringLiteral("Bereit"), this);
+  m_ready->setObjectName(QStringLiteral("statusPane"));
   statusBar()->addWidget(m_ready, 1);
   // Tool palette, floating and hidden until a diagram window wants it.
   m_palette = new CToolPalette(this, [this](int id) { return Action(id); });

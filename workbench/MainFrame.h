@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "workbench/FrameCommands.h"
 
 class CChildFrame;
+class CViewFrameHooks;
 class CDiagramBase;
 class CViewBase;
 class CommandActionBinder;
@@ -129,6 +131,7 @@ class CMainFrame : public QMainWindow {
   bool m_workspaceShown = true;
   bool m_projectOpen = false;
   QMetaObject::Connection m_focusConnection;
+  std::unique_ptr<CViewFrameHooks> m_viewHooks;
 };
 
 // The program's main window, or null before it exists.
