@@ -1,5 +1,7 @@
 #include "model/Attribut.h"
 
+#include "model/TwinLink.h"
+
 #include <algorithm>
 
 #include "model/Class.h"
@@ -7,19 +9,10 @@
 #include "platform/core/Archive.h"
 
 CAttribut::~CAttribut() {
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
+  ReleaseTwinLink(this, &CAttribut::m_twin);
 }
 
-void CAttribut::SetTwin(CAttribut* twin) {
-  if (twin == m_twin && (!twin || twin->m_twin == this)) return;
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
-  if (!twin) return;
-  if (twin->m_twin && twin->m_twin->m_twin == twin) twin->m_twin->m_twin = nullptr;
-  twin->m_twin = this;
-  m_twin = twin;
-}
+void CAttribut::SetTwin(CAttribut* twin) { SetTwinLink(this, &CAttribut::m_twin, twin); }
 
 std::string CAttribut::GetText(int detail, const CDrawServices& view, int) const {
   if (m_stereotypeLine) return StereotypeText();

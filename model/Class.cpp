@@ -1,5 +1,7 @@
 #include "model/Class.h"
 
+#include "model/TwinLink.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -67,21 +69,12 @@ constexpr unsigned kCentred = dt::Center | dt::SingleLine | dt::NoPrefix | dt::N
 }  // namespace
 
 CClass::~CClass() {
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
+  ReleaseTwinLink(this, &CClass::m_twin);
   RemoveAllAttributes();
   RemoveAllOperations();
 }
 
-void CClass::SetTwin(CClass* twin) {
-  if (twin == m_twin && (!twin || twin->m_twin == this)) return;
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
-  if (!twin) return;
-  if (twin->m_twin && twin->m_twin->m_twin == twin) twin->m_twin->m_twin = nullptr;
-  twin->m_twin = this;
-  m_twin = twin;
-}
+void CClass::SetTwin(CClass* twin) { SetTwinLink(this, &CClass::m_twin, twin); }
 
 void CClass::SetRect(int left, int top, int right, int bottom) { m_rect = Rect(left, top, right, bottom); }
 

@@ -1,5 +1,7 @@
 #include "model/Connection.h"
 
+#include "model/TwinLink.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -122,8 +124,7 @@ const LogBrush kBlackBrush{brushstyle::Solid, RGB(0, 0, 0), 0};
 CConnection::CConnection() = default;
 
 CConnection::~CConnection() {
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
+  ReleaseTwinLink(this, &CConnection::m_twin);
 }
 
 void CConnection::LinkTwins(CConnection* a, CConnection* b) {

@@ -1,5 +1,7 @@
 #include "model/Operation.h"
 
+#include "model/TwinLink.h"
+
 #include "model/Class.h"
 #include "model/DrawServices.h"
 #include "platform/core/Archive.h"
@@ -11,19 +13,10 @@ COperation::COperation() : CClassMember(kMemberOperation) {
 
 COperation::~COperation() {
   RemoveAllParameters();
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
+  ReleaseTwinLink(this, &COperation::m_twin);
 }
 
-void COperation::SetTwin(COperation* twin) {
-  if (twin == m_twin && (!twin || twin->m_twin == this)) return;
-  if (m_twin && m_twin->m_twin == this) m_twin->m_twin = nullptr;
-  m_twin = nullptr;
-  if (!twin) return;
-  if (twin->m_twin && twin->m_twin->m_twin == twin) twin->m_twin->m_twin = nullptr;
-  twin->m_twin = this;
-  m_twin = twin;
-}
+void COperation::SetTwin(COperation* twin) { SetTwinLink(this, &COperation::m_twin, twin); }
 
 std::string COperation::GetText(int detail, const CDrawServices& view, int) const {
   if (m_stereotypeLine) return StereotypeText();
