@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "views/ClassViewRequests.h"
 #include "views/ViewBase.h"
+#include "views/ViewDocumentHooks.h"
 #include "views/ViewFrameHooks.h"
 
 class CClass;
@@ -20,6 +22,8 @@ class CConnection;
 class CDiagramClasses;
 class CElementBase;
 class CElementInfoBox;
+class CTypeList;
+struct NewClassRequest;
 
 // Command numbers of the class view.
 namespace classcmd {
@@ -30,6 +34,10 @@ constexpr int NewAssociation = 32787, NewComposition = 32788, NewInheritance = 3
 constexpr int NewClassAtPoint = 32772, NewAttribute = 32774, NewOperation = 32776, CopyClass = 32794,
               FindClass = 32798, DisplayOptions = 32848, Workspace = 32770, Transfer = 32832,
               GenerateCode = 32830, DiagramInfo = 32856, Recalculate = 32822;
+// The diagram-wide commands.  "Klasse suchen" of the context menu (32798)
+// has no handler; the search runs under 32799.
+constexpr int NewClass = 33000, NewInfoBox = 32842, Find = 32799, ToggleViewFlag = 32792,
+              GenerateJavaApplication = 32855, ImportHeaders = 32866, PrintClassInfo = 32865;
 }  // namespace classcmd
 
 class CViewClasses : public CViewBase {
@@ -39,6 +47,12 @@ class CViewClasses : public CViewBase {
 
   // Frame hooks of this view alone; without them the installed ones apply.
   void SetFrameHooks(CViewFrameHooks* hooks) { m_hooks = hooks; }
+  // What the view asks of the document; without them the project is asked
+  // when it implements CViewDocumentHooks.
+  void SetDocumentHooks(CViewDocumentHooks* hooks) { m_documentHooks = hooks; }
+  // The type list that the member dialogs offer (not owned; null: none).
+  static void SetTypeList(const CTypeList* types);
+  static const CTypeList* GetTypeList();
 
   // --- commit protocol: the diagram is edited in place ---
   // Also attaches the information block and tells toolbar and palette.
@@ -106,6 +120,27 @@ class CViewClasses : public CViewBase {
   void OnDelete();
   void EditSelection();
   void EditConnection();
+  // "Neue Klasse" at the last right-click point (32772) or at a free place
+  // of the visible part of the diagram (33000).
+  void OnNewClassAtPoint();
+  void OnNewClass();
+  void OnNewAttribute();
+  void OnNewOperation();
+  void OnNewInfoBox();
+  void OnCopyClass();
+  // The search dialog; the chosen class is selected and scrolled to the
+  // middle of the window.
+  void OnFindClass();
+  void ScrollClassToMiddle(const CClass& c);
+  void OnDisplayOptions();
+  // The design-transfer dialog, in the analysis model's general class
+  // diagram only.
+  void OnTransfer();
+  // Transfers the selected class, or every class of the diagram in list
+  // order, to the design model, creating its general class diagram when it
+  // has none.  A class whose name clashes is reported and skipped.
+  void TransferClasses(const DesignTransferRequest::Progress& beforeEachClass = {});
+  void OnToggleViewFlag();
 
   // --- selection ---
   CClass* GetSelectedClass() const { return m_selectedClass; }
@@ -120,6 +155,12 @@ class CViewClasses : public CViewBase {
  private:
   void RegisterCommands();
   CViewFrameHooks* Hooks() const { return m_hooks ? m_hooks : GetViewFrameHooks(); }
+  CViewDocumentHooks* DocumentHooks() const;
+  void RunNewClassRequest(NewClassRequest& request);
+  template <class Request>
+  void RunNewMemberRequest();
+  // Other views that might hold the element: their modes end.
+  static void DropSelectionsOf(const CDiagramBase* diagram, const CViewClasses* except);
   void SetStatus(const std::string& text);
   void TellFrame();
   void MarkModified();
@@ -151,6 +192,7 @@ class CViewClasses : public CViewBase {
   int m_pending = 0;
   CConnection* m_draggedConnection = nullptr;  // while a segment drag runs
   CViewFrameHooks* m_hooks = nullptr;
+  CViewDocumentHooks* m_documentHooks = nullptr;
 };
 
 template <class T>
