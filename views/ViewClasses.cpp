@@ -1,6 +1,7 @@
 #include "views/ViewClasses.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "model/Class.h"
 #include "model/Connection.h"
@@ -28,6 +29,16 @@ const char* ConnectionKindName(int kind) {
 }
 
 bool Confirm(const std::string& question) { return ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes; }
+
+const CTypeList* g_typeList = nullptr;
+
+// The description of a copied class.
+std::string CreationNote(const LocalTime& t) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Erstellt : %d.%d.%d -- %d Uhr %d Minuten", t.day, t.month, t.year, t.hour,
+                t.minute);
+  return text;
+}
 
 // The handle mask of a frame that is moved but never resized: the hatched
 // border style alone shows no handles whatever the mask says.
@@ -68,6 +79,32 @@ void CViewClasses::RegisterCommands() {
   OnCommand(
       classcmd::Delete, [this] { OnDelete(); },
       [this](CmdUI& ui) { ui.Enable(m_selectedClass || m_selectedConnection || m_selectedInfoBox); });
+  OnCommand(classcmd::NewClassAtPoint, [this] { OnNewClassAtPoint(); });
+  OnCommand(classcmd::NewClass, [this] { OnNewClass(); });
+  auto classSelected = [this](CmdUI& ui) { ui.Enable(m_selectedClass != nullptr); };
+  OnCommand(classcmd::NewAttribute, [this] { OnNewAttribute(); }, classSelected);
+  OnCommand(classcmd::NewOperation, [this] { OnNewOperation(); }, classSelected);
+  OnCommand(classcmd::NewInfoBox, [this] { OnNewInfoBox(); });
+  OnCommand(classcmd::CopyClass, [this] { OnCopyClass(); }, classSelected);
+  OnCommand(
+      classcmd::Find, [this] { OnFindClass(); },
+      [this](CmdUI& ui) { ui.Enable(m_diagram && m_diagram->GetClassCount() > 0); });
+  OnCommand(classcmd::DisplayOptions, [this] { OnDisplayOptions(); });
+  OnCommand(
+      classcmd::Transfer, [this] { OnTransfer(); },
+      [this](CmdUI& ui) { ui.Enable(m_diagram && m_diagram->IsAnalysis() && m_diagram->IsGeneral() == 1); });
+  OnCommand(
+      classcmd::ToggleViewFlag, [this] { OnToggleViewFlag(); },
+      [this](CmdUI& ui) {
+        ui.Enable(true);
+        ui.SetCheck(m_diagram && m_diagram->GetViewFlag() != 0);
+      });
+  // Code generation, the Java application, the header import and the
+  // class-information printout are not part of this program: they stay
+  // disabled whoever else might answer them.
+  for (int id : {classcmd::GenerateCode, classcmd::GenerateJavaApplication, classcmd::ImportHeaders,
+                 classcmd::PrintClassInfo})
+    CommandTarget::OnUpdate(id, [](CmdUI& ui) { ui.Enable(false); });
   // The export itself is the application's; the view only knows whether a
   // class is selected.  Until someone handles it, it stays disabled.
   CommandTarget::OnUpdate(classcmd::ExportPartModel, [this](CmdUI& ui) {
@@ -113,6 +150,14 @@ void CViewClasses::SetStatus(const std::string& text) {
 void CViewClasses::MarkModified() {
   if (CProjectServices* p = GetProject()) p->SetModifiedFlag(true);
 }
+
+CViewDocumentHooks* CViewClasses::DocumentHooks() const {
+  if (m_documentHooks) return m_documentHooks;
+  return dynamic_cast<CViewDocumentHooks*>(GetProject());
+}
+
+void CViewClasses::SetTypeList(const CTypeList* types) { g_typeList = types; }
+const CTypeList* CViewClasses::GetTypeList() { return g_typeList; }
 
 void CViewClasses::UpdateAllViews() {
   if (CProjectServices* p = GetProject()) p->UpdateAllViews();
@@ -570,6 +615,7 @@ void CViewClasses::DeleteInfoBox(CElementInfoBox* box) {
   if (!Confirm("InfoBox wirklich löschen ??")) return;
   boxes.erase(it);
   ClearSelection();
+  DropSelectionsOf(m_diagram, this);
   delete box;
   MarkModified();
   Invalidate(false);
@@ -596,10 +642,9 @@ void CViewClasses::DeleteClass(CClass* c) {
     // Only a twin that the design diagram holds is deleted; one it does not
     // hold belongs to someone else.
     if (design && design->FindClassIndex(twin) >= 0) {
-      for (CViewClasses* v : ViewsOf(design)) {
-        v->ClearSelection();
-        v->Invalidate(false);
-      }
+      // A view of the design diagram may hold the twin or one of its
+      // connections, as selection or as the start of a pending connection.
+      DropSelectionsOf(design, this);
       design->RemoveElement(twin);
       delete twin;
     }
@@ -607,6 +652,7 @@ void CViewClasses::DeleteClass(CClass* c) {
   // The pending mode may start at the class or at one of its connections.
   CancelModes();
   ClearSelection();
+  DropSelectionsOf(m_diagram, this);
   m_diagram->RemoveElement(c);
   delete c;
   MarkModified();
@@ -630,19 +676,169 @@ void CViewClasses::DeleteConnection(CConnection* c) {
     CProjectServices* project = GetProject();
     CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr;
     if (design && design->FindConnectionIndex(twin) >= 0) {
-      for (CViewClasses* v : ViewsOf(design)) {
-        v->ClearSelection();
-        v->Invalidate(false);
-      }
+      DropSelectionsOf(design, this);
       design->RemoveElement(twin);
       delete twin;
     }
   }
   CancelModes();
   ClearSelection();
+  DropSelectionsOf(m_diagram, this);
   m_diagram->RemoveElement(c);
   delete c;
   MarkModified();
   UpdateAllViews();
+  Invalidate(false);
+}
+
+void CViewClasses::DropSelectionsOf(const CDiagramBase* diagram, const CViewClasses* except) {
+  for (CViewClasses* v : ViewsOf(diagram)) {
+    if (v == except) continue;
+    v->CancelModes();
+    v->Invalidate(false);
+  }
+}
+
+// ---------------------------------------------------------------- creating
+
+void CViewClasses::RunNewClassRequest(NewClassRequest& request) {
+  RunModalDialog(request);
+  if (request.created) MarkModified();
+  Invalidate(false);
+}
+
+void CViewClasses::OnNewClassAtPoint() {
+  if (!m_diagram) return;
+  NewClassRequest request(*m_diagram, GetLastRightClick());
+  RunNewClassRequest(request);
+}
+
+void CViewClasses::OnNewClass() {
+  if (!m_diagram) return;
+  NewClassRequest request(*m_diagram, GetVisibleRect());
+  RunNewClassRequest(request);
+}
+
+template <class Request>
+void CViewClasses::RunNewMemberRequest() {
+  if (!m_diagram || !m_selectedClass) return;
+  CClass* c = m_selectedClass;
+  Request request(*m_diagram, *c, GetTypeList());
+  RunModalDialog(request);
+  if (request.created) {
+    c->InvalidateLayout();
+    MarkModified();
+  }
+  Invalidate(false);
+}
+
+void CViewClasses::OnNewAttribute() { RunNewMemberRequest<NewAttributeRequest>(); }
+void CViewClasses::OnNewOperation() { RunNewMemberRequest<NewOperationRequest>(); }
+
+void CViewClasses::OnNewInfoBox() {
+  if (!m_diagram) return;
+  m_diagram->GetInfoBoxes().push_back(new CElementInfoBox);
+  MarkModified();
+  Invalidate(false);
+}
+
+void CViewClasses::OnCopyClass() {
+  if (!m_diagram || !m_selectedClass) return;
+  const CClass& source = *m_selectedClass;
+  if (!Confirm("Wollen Sie wirklich eine Kopie\nder Klasse '" + source.GetName() + "' erstellen ?")) return;
+  auto* copy = new CClass;
+  copy->CopyFrom(source);
+  copy->SetName(source.GetName());
+  copy->SetDescription(CreationNote(Now()));
+  m_diagram->GetClasses().push_back(copy);
+  MarkModified();
+  Invalidate(false);
+}
+
+// ---------------------------------------------------------------- finding
+
+void CViewClasses::OnFindClass() {
+  if (!m_diagram) return;
+  SearchClassRequest request(&m_diagram->GetClasses());
+  if (RunModalDialog(request) != kIdOk) return;
+  CClass* c = request.chosen;
+  // Only a class the diagram still holds can be selected.
+  if (!c || m_diagram->FindClassIndex(c) < 0) return;
+  CancelModes();
+  SelectClass(c);
+  ScrollClassToMiddle(*c);
+}
+
+void CViewClasses::ScrollClassToMiddle(const CClass& c) {
+  // Scroll positions are unzoomed pixels; half the window is taken at the
+  // zoom, so that the corner lands in the middle at every zoom.
+  const Rect r = c.GetRect();
+  const Size client = GetWindow() ? GetWindow()->GetClientSizePixels() : Size();
+  const int z = GetZoom();
+  const int x = std::max(0, TwipsToPixelsX(r.left) - MulDiv(client.cx / 2, 100, z));
+  const int y = std::max(0, TwipsToPixelsY(r.top) - MulDiv(client.cy / 2, 100, z));
+  SetScrollPosition({x, y});
+  UpdateSelectionTracker();
+  Invalidate(false);
+}
+
+// ---------------------------------------------------------------- display options
+
+void CViewClasses::OnDisplayOptions() {
+  if (!m_diagram) return;
+  DisplayOptionsRequest request(m_diagram->IsAnalysis() ? 1 : 0, m_selectedClass);
+  request.compartmentMode = m_compartmentMode;
+  request.showStereotypes = m_showStereotypes != 0;
+  request.attributeMode = m_attributeMode;
+  request.operationMode = m_operationMode;
+  if (RunModalDialog(request) != kIdOk) return;
+  m_compartmentMode = request.compartmentMode;
+  m_showStereotypes = request.showStereotypes ? 1 : 0;
+  m_attributeMode = request.attributeMode;
+  m_operationMode = request.operationMode;
+  if (request.storedDataChanged) MarkModified();
+  m_diagram->InvalidateAll();
+  Invalidate(false);
+}
+
+// ---------------------------------------------------------------- transfer
+
+void CViewClasses::OnTransfer() {
+  if (!m_diagram || !m_diagram->IsAnalysis() || m_diagram->IsGeneral() != 1) return;
+  DesignTransferRequest request(m_selectedClass, [this](const DesignTransferRequest::Progress& progress) {
+    TransferClasses(progress);
+  });
+  RunModalDialog(request);
+  Invalidate(false);
+}
+
+void CViewClasses::TransferClasses(const DesignTransferRequest::Progress& beforeEachClass) {
+  if (!m_diagram) return;
+  CProjectServices* project = GetProject();
+  if (project && !project->FindGeneralClassDiagram(0)) {
+    if (CViewDocumentHooks* document = DocumentHooks()) document->CreateGeneralClassDiagram(0);
+  }
+  // A class chosen before the dialog may have gone meanwhile.
+  std::vector<CClass*> classes;
+  if (m_selectedClass) {
+    if (m_diagram->FindClassIndex(m_selectedClass) >= 0) classes.push_back(m_selectedClass);
+  } else {
+    classes = m_diagram->GetClasses();
+  }
+  bool transferred = false;
+  for (CClass* c : classes) {
+    if (beforeEachClass) beforeEachClass(*c);
+    // A name clash is reported by the class itself; the others go on.
+    if (c->TransferToDesign() == TransferResult::Transferred) transferred = true;
+  }
+  if (transferred) MarkModified();
+  UpdateAllViews();
+}
+
+// ---------------------------------------------------------------- view flag
+
+void CViewClasses::OnToggleViewFlag() {
+  if (!m_diagram) return;
+  m_diagram->SetViewFlag(m_diagram->GetViewFlag() ? 0 : 1);
   Invalidate(false);
 }

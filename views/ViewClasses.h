@@ -2,8 +2,10 @@
 // The view of a class diagram.  It edits the document's diagram in place
 // (no working copy, no undo): selecting and moving class boxes and notes,
 // dragging connection segments, creating connections in a two-click mode,
-// editing and deleting elements, and the diagram-wide display modes that
-// the class boxes ask for while they draw.
+// editing and deleting elements, the diagram-wide display modes that the
+// class boxes ask for while they draw, and the commands on the diagram as a
+// whole (new classes, members and notes, copy, find, display options, the
+// transfer to design, the view flag).  Dialogs open through requests.
 //
 // Mouse editing runs over plain events: a press on a class or note starts
 // the tracker (move only), a press on a selected connection starts a
@@ -12,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "views/ClassViewRequests.h"
 #include "views/ViewBase.h"
+#include "views/ViewDocumentHooks.h"
 #include "views/ViewFrameHooks.h"
 
 class CClass;
@@ -20,16 +24,23 @@ class CConnection;
 class CDiagramClasses;
 class CElementBase;
 class CElementInfoBox;
+class CTypeList;
+struct NewClassRequest;
 
 // Command numbers of the class view.
 namespace classcmd {
 constexpr int NewAssociation = 32787, NewComposition = 32788, NewInheritance = 32864, NewLinkConnection = 32837,
               NewSubset = 32840, NewOrConnection = 32843, Edit = 32835, Escape = 32845, Delete = 32783,
               ExportPartModel = 32857;
-// Commands of the context menu handled elsewhere (or later).
+// Commands of the context menu; the workspace (32770), the diagram info
+// (32856) and code generation (32830) are answered elsewhere or stay off.
 constexpr int NewClassAtPoint = 32772, NewAttribute = 32774, NewOperation = 32776, CopyClass = 32794,
               FindClass = 32798, DisplayOptions = 32848, Workspace = 32770, Transfer = 32832,
               GenerateCode = 32830, DiagramInfo = 32856, Recalculate = 32822;
+// The diagram-wide commands.  "Klasse suchen" of the context menu (32798)
+// has no handler; the search runs under 32799.
+constexpr int NewClass = 33000, NewInfoBox = 32842, Find = 32799, ToggleViewFlag = 32792,
+              GenerateJavaApplication = 32855, ImportHeaders = 32866, PrintClassInfo = 32865;
 }  // namespace classcmd
 
 class CViewClasses : public CViewBase {
@@ -39,6 +50,12 @@ class CViewClasses : public CViewBase {
 
   // Frame hooks of this view alone; without them the installed ones apply.
   void SetFrameHooks(CViewFrameHooks* hooks) { m_hooks = hooks; }
+  // What the view asks of the document; without them the project is asked
+  // when it implements CViewDocumentHooks.
+  void SetDocumentHooks(CViewDocumentHooks* hooks) { m_documentHooks = hooks; }
+  // The type list that the member dialogs offer (not owned; null: none).
+  static void SetTypeList(const CTypeList* types);
+  static const CTypeList* GetTypeList();
 
   // --- commit protocol: the diagram is edited in place ---
   // Also attaches the information block and tells toolbar and palette.
@@ -106,6 +123,27 @@ class CViewClasses : public CViewBase {
   void OnDelete();
   void EditSelection();
   void EditConnection();
+  // "Neue Klasse" at the last right-click point (32772) or at a free place
+  // of the visible part of the diagram (33000).
+  void OnNewClassAtPoint();
+  void OnNewClass();
+  void OnNewAttribute();
+  void OnNewOperation();
+  void OnNewInfoBox();
+  void OnCopyClass();
+  // The search dialog; the chosen class is selected and scrolled to the
+  // middle of the window.
+  void OnFindClass();
+  void ScrollClassToMiddle(const CClass& c);
+  void OnDisplayOptions();
+  // The design-transfer dialog, in the analysis model's general class
+  // diagram only.
+  void OnTransfer();
+  // Transfers the selected class, or every class of the diagram in list
+  // order, to the design model, creating its general class diagram when it
+  // has none.  A class whose name clashes is reported and skipped.
+  void TransferClasses(const DesignTransferRequest::Progress& beforeEachClass = {});
+  void OnToggleViewFlag();
 
   // --- selection ---
   CClass* GetSelectedClass() const { return m_selectedClass; }
@@ -120,6 +158,12 @@ class CViewClasses : public CViewBase {
  private:
   void RegisterCommands();
   CViewFrameHooks* Hooks() const { return m_hooks ? m_hooks : GetViewFrameHooks(); }
+  CViewDocumentHooks* DocumentHooks() const;
+  void RunNewClassRequest(NewClassRequest& request);
+  template <class Request>
+  void RunNewMemberRequest();
+  // Other views that might hold the element: their modes end.
+  static void DropSelectionsOf(const CDiagramBase* diagram, const CViewClasses* except);
   void SetStatus(const std::string& text);
   void TellFrame();
   void MarkModified();
@@ -151,6 +195,7 @@ class CViewClasses : public CViewBase {
   int m_pending = 0;
   CConnection* m_draggedConnection = nullptr;  // while a segment drag runs
   CViewFrameHooks* m_hooks = nullptr;
+  CViewDocumentHooks* m_documentHooks = nullptr;
 };
 
 template <class T>

@@ -328,6 +328,12 @@ CDiagramClasses* CDocProject::FindGeneralClassDiagram(int analysis) const {
   return nullptr;
 }
 
+CDiagramClasses* CDocProject::CreateGeneralClassDiagram(int analysis) {
+  if (CDiagramClasses* existing = FindGeneralClassDiagram(analysis)) return existing;
+  CDiagramBase* created = CreateDiagram(analysis, MakeDiagramName(kDiagramClasses, analysis), kDiagramClasses, nullptr);
+  return created && created->IsClassDiagram() ? static_cast<CDiagramClasses*>(created) : nullptr;
+}
+
 void CDocProject::UpdateWorkspace() {
   if (m_windows) m_windows->RebuildWorkspace();
 }

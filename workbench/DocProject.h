@@ -15,6 +15,7 @@
 #include "model/ProjectServices.h"
 #include "platform/core/Archive.h"
 #include "platform/core/DrawContext.h"
+#include "views/ViewDocumentHooks.h"
 #include "workbench/ProjectWindows.h"
 
 class CDiagramClasses;
@@ -29,7 +30,7 @@ enum Color3DIndex : int { kColor3DFace = 0, kColor3DBackground = 1, kColor3DBord
 // constructor; callable early by anyone who shows them).
 void RegisterProjectStrings();
 
-class CDocProject : public CProjectServices {
+class CDocProject : public CProjectServices, public CViewDocumentHooks {
  public:
   // Reads the profile section "Views".  `windows` may be null (a document
   // being loaded before it replaces the open one, or a test).
@@ -61,6 +62,9 @@ class CDocProject : public CProjectServices {
   std::string MakeDiagramName(int kind, int analysis) const;
   CDiagramBase* FindDiagramByName(const std::string& name) const;
   CDiagramClasses* FindGeneralClassDiagram(int analysis) const override;
+  // The model's general class diagram, created (and opened) under its
+  // default name when the model has none.
+  CDiagramClasses* CreateGeneralClassDiagram(int analysis) override;
   const std::vector<CDiagramBase*>& GetDiagrams() const { return m_diagrams; }
   void UpdateWorkspace();
 

@@ -51,21 +51,20 @@ TEST_F(ClassViewCommands, TheContextMenuFollowsWhatWasHitAndEnablesWhatIsHandled
                                       "Anzeigeoptionen", "&Arbeitsbereich", "Teilmodell e&xportieren...",
                                       "&Generieren"}));
   auto on = Enabled(classMenu);
-  for (int id : {classcmd::NewInheritance, classcmd::NewAssociation, classcmd::Delete, classcmd::Edit})
+  for (int id : {classcmd::NewInheritance, classcmd::NewAssociation, classcmd::Delete, classcmd::Edit,
+                 classcmd::NewOperation, classcmd::NewAttribute, classcmd::CopyClass, classcmd::DisplayOptions})
     EXPECT_TRUE(on.at(id)) << id;
-  // Nobody handles these yet; "Klasse suchen" never has a handler.
-  for (int id : {classcmd::NewOperation, classcmd::NewAttribute, classcmd::CopyClass, classcmd::FindClass,
-                 classcmd::DisplayOptions, classcmd::ExportPartModel, classcmd::Transfer, classcmd::GenerateCode})
+  // "Klasse suchen" never has a handler; the export is nobody's yet; the
+  // diagram is no general one, and code generation stays off.
+  for (int id : {classcmd::FindClass, classcmd::ExportPartModel, classcmd::Transfer, classcmd::GenerateCode})
     EXPECT_FALSE(on.at(id)) << id;
 
-  // A handler registered later lights its entry up, with its own update rule.
-  view.OnCommand(classcmd::NewOperation, [] {}, [this](CmdUI& ui) { ui.Enable(view.GetSelectedClass()); });
+  // A handler registered elsewhere lights its entry up.
   CommandTarget frame;
   frame.OnCommand(classcmd::ExportPartModel, [] {});
   SetCommandRouteProvider([&] { return CommandRoute{&view, &frame}; });
   RightClick(Centre(*konto));
   on = Enabled(window.shownMenus.back());
-  EXPECT_TRUE(on.at(classcmd::NewOperation));
   EXPECT_TRUE(on.at(classcmd::ExportPartModel));
   EXPECT_FALSE(on.at(classcmd::FindClass));
   SetCommandRouteProvider(nullptr);
@@ -75,7 +74,7 @@ TEST_F(ClassViewCommands, TheContextMenuFollowsWhatWasHitAndEnablesWhatIsHandled
   const auto& general = window.shownMenus.back();
   EXPECT_EQ(general.front().text, "Neue Klasse");
   on = Enabled(general);
-  EXPECT_FALSE(on.at(classcmd::NewClassAtPoint));
+  EXPECT_TRUE(on.at(classcmd::NewClassAtPoint));
   EXPECT_TRUE(on.at(classcmd::DiagramInfo));  // the base view's
 
   RightClick(onLine);

@@ -1,0 +1,11 @@
+#include "dialogs/AllDialogs.h"
+
+#include "dialogs/ClassDialogs.h"
+#include "dialogs/ClassViewDialogs.h"
+#include "dialogs/SmallDialogRequests.h"
+
+void RegisterAllDialogs() {
+  RegisterClassDialogs();
+  RegisterSmallDialogs();
+  RegisterClassViewDialogs();
+}
