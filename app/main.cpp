@@ -1,8 +1,7 @@
 // Kavor: starts the Qt application and hands over to the workbench.
 #include <QApplication>
 
-#include "dialogs/ClassDialogs.h"
-#include "dialogs/SmallDialogRequests.h"
+#include "dialogs/AllDialogs.h"
 #include "platform/qt/QtServices.h"
 #include "workbench/KavorApp.h"
 #include "workbench/ProjectDocument.h"
@@ -13,8 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Kavor");
   InstallQtServices();
   CKavorApp::InstallTranslations();
-  RegisterClassDialogs();
-  RegisterSmallDialogs();
+  RegisterAllDialogs();
 
   CDocProjectFactory projects;
   CKavorApp kavor;

@@ -1,5 +1,6 @@
 #include "workbench/MainFrame.h"
 
+#include "views/ViewClasses.h"
 #include "views/ViewFrameHooks.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ CMainFrame::~CMainFrame() {
   // The actions go with the window; no command state is asked for them any more.
   delete m_binder;
   m_binder = nullptr;
+  CViewClasses::SetTypeList(nullptr);
   m_typeList.Save();
   if (destroyed) destroyed();
   if (g_mainFrame == this) g_mainFrame = nullptr;
@@ -138,6 +140,8 @@ bool CMainFrame::Create() {
   UpdateCommandUI();
   CStartSplash::ShowSplashScreen(this);
   m_typeList.Load();
+  // The attribute and operation dialogs of the class views offer its types.
+  CViewClasses::SetTypeList(&m_typeList);
   if (created) created();
   return true;
 }
