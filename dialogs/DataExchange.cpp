@@ -87,7 +87,7 @@ int SelectedRow(QListWidget* lb) {
 
 QWidget* CDataExchange::Control(int id) const {
   QWidget* w = m_form.GetDlgItem(id);
-  if (!w) qWarning("dialog %d: no control %d for the data exchange", m_form.Spec().templateId, id);
+  if (!w) qWarning("dialog %d: no control %d for the data exchange", m_form.Template().templateId, id);
   return w;
 }
 
@@ -105,10 +105,10 @@ void CDataExchange::Text(int id, std::string& value, int maxChars) {
   if (m_failed) return;
   QWidget* w = Control(id);
   if (!w) return;
-  const ControlSpec* spec = m_form.ControlOf(id);
-  const bool editable = spec && !(spec->flags & kReadOnly) &&
-                        (spec->kind == ControlKind::Edit || spec->kind == ControlKind::MultiLineEdit ||
-                         spec->kind == ControlKind::ComboBox);
+  const ControlTemplate* tmpl = m_form.ControlOf(id);
+  const bool editable = tmpl && !(tmpl->flags & kReadOnly) &&
+                        (tmpl->kind == ControlKind::Edit || tmpl->kind == ControlKind::MultiLineEdit ||
+                         tmpl->kind == ControlKind::ComboBox);
   if (!m_save) {
     const QString t = QString::fromStdString(value);
     if (auto* e = dynamic_cast<QLineEdit*>(w)) {
@@ -131,7 +131,7 @@ void CDataExchange::Text(int id, std::string& value, int maxChars) {
     } else if (auto* l = dynamic_cast<QLabel*>(w)) {
       l->setText(t);
     } else {
-      qWarning("dialog %d: control %d takes no text", m_form.Spec().templateId, id);
+      qWarning("dialog %d: control %d takes no text", m_form.Template().templateId, id);
     }
     return;
   }
@@ -150,7 +150,7 @@ void CDataExchange::Text(int id, std::string& value, int maxChars) {
   } else if (auto* l = dynamic_cast<QLabel*>(w)) {
     text = l->text().toStdString();
   } else {
-    qWarning("dialog %d: control %d takes no text", m_form.Spec().templateId, id);
+    qWarning("dialog %d: control %d takes no text", m_form.Template().templateId, id);
     return;
   }
   if (editable) {
@@ -220,7 +220,7 @@ void CDataExchange::Radio(int firstId, int& index) {
   if (m_failed) return;
   const std::vector<int>* group = m_form.RadioGroupOf(firstId);
   if (!group) {
-    qWarning("dialog %d: control %d is no radio button", m_form.Spec().templateId, firstId);
+    qWarning("dialog %d: control %d is no radio button", m_form.Template().templateId, firstId);
     return;
   }
   // The group starts at firstId, as the platform counts it.
@@ -268,7 +268,7 @@ void CDataExchange::Index(int id, int& index) {
         lb->setCurrentRow(-1);
     }
   } else if (w) {
-    qWarning("dialog %d: control %d has no entries", m_form.Spec().templateId, id);
+    qWarning("dialog %d: control %d has no entries", m_form.Template().templateId, id);
   }
 }
 

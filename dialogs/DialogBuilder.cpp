@@ -66,11 +66,11 @@ bool TakesFocus(ControlKind k) {
          k != ControlKind::Picture;
 }
 
-bool InButtonRow(const ControlSpec& c) {
+bool InButtonRow(const ControlTemplate& c) {
   return c.kind == ControlKind::PushButton && (c.id == 1 || c.id == 2 || (c.flags & kButtonRow));
 }
 
-QWidget* MakeWidget(const ControlSpec& c, QWidget* parent) {
+QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
   const QString text = QString::fromStdString(c.text);
   QWidget* w = nullptr;
   switch (c.kind) {
@@ -226,9 +226,9 @@ QString StripMnemonic(const QString& text) {
   return out;
 }
 
-DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
+DialogControls BuildDialogControls(QWidget* host, const DialogTemplate& tmpl) {
   DialogControls out;
-  const auto& cs = spec.controls;
+  const auto& cs = tmpl.controls;
 
   // Containers first: the dialog and its group boxes (a group of an unknown
   // id falls back to the dialog).
@@ -239,10 +239,10 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
     widgets[i] = MakeWidget(cs[i], host);
     if (cs[i].id != kIdStatic) boxes[cs[i].id] = static_cast<QGroupBox*>(widgets[i]);
   }
-  auto containerOf = [&](const ControlSpec& c) -> int {
+  auto containerOf = [&](const ControlTemplate& c) -> int {
     return (c.group != 0 && c.group != c.id && boxes.count(c.group)) ? c.group : 0;
   };
-  auto parentOf = [&](const ControlSpec& c) -> QWidget* {
+  auto parentOf = [&](const ControlTemplate& c) -> QWidget* {
     int g = containerOf(c);
     return g ? static_cast<QWidget*>(boxes[g]) : host;
   };
@@ -253,7 +253,7 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
       widgets[i]->setParent(boxes[containerOf(cs[i])]);
     if (cs[i].id != kIdStatic) {
       out.byId[cs[i].id] = widgets[i];
-      out.specs[cs[i].id] = cs[i];
+      out.templates[cs[i].id] = cs[i];
     }
   }
 
@@ -304,7 +304,7 @@ DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec) {
   buttonRow->addStretch(1);
   bool anyButton = false;
   for (std::size_t i = 0; i < cs.size(); ++i) {
-    const ControlSpec& c = cs[i];
+    const ControlTemplate& c = cs[i];
     QWidget* w = widgets[i];
     if (InButtonRow(c)) {
       buttonRow->addWidget(w);

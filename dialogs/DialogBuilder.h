@@ -13,30 +13,30 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogSpec.h"
+#include "dialogs/DialogTemplate.h"
 
 class QWidget;
 class QHBoxLayout;
 
 struct DialogControls {
   std::map<int, QWidget*> byId;
-  std::map<int, ControlSpec> specs;
+  std::map<int, ControlTemplate> templates;
   std::vector<std::vector<int>> radioGroups;  // the ids of each group in table order
 
   QWidget* Get(int id) const {
     auto it = byId.find(id);
     return it == byId.end() ? nullptr : it->second;
   }
-  const ControlSpec* Spec(int id) const {
-    auto it = specs.find(id);
-    return it == specs.end() ? nullptr : &it->second;
+  const ControlTemplate* TemplateOf(int id) const {
+    auto it = templates.find(id);
+    return it == templates.end() ? nullptr : &it->second;
   }
   // The radio group that holds the button, or null.
   const std::vector<int>* RadioGroupOf(int id) const;
 };
 
 // Builds the controls into `host`, which must not have a layout yet.
-DialogControls BuildDialogControls(QWidget* host, const DialogSpec& spec);
+DialogControls BuildDialogControls(QWidget* host, const DialogTemplate& tmpl);
 
 // The control with the id under `root` (a dialog, a property page or a sheet),
 // or null.  For a described dialog or page its own control of that id.

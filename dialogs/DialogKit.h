@@ -5,7 +5,7 @@
 #include "dialogs/DataExchange.h"
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DialogRegistration.h"
-#include "dialogs/DialogSpec.h"
+#include "dialogs/DialogTemplate.h"
 #include "dialogs/DlgForm.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/PropertySheet.h"

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kClassName = 1225;
 
-DialogSpec ChooseClassSpec() {
+DialogTemplate ChooseClassTemplate() {
   using K = ControlKind;
   return {CDlgChooseClass::kTemplateId,
           "Klasse auswählen",
@@ -22,7 +22,7 @@ DialogSpec ChooseClassSpec() {
 }  // namespace
 
 CDlgChooseClass::CDlgChooseClass(const CDiagramClasses* diagram, QWidget* parent)
-    : CDlgBase(ChooseClassSpec(), parent), m_diagram(diagram) {}
+    : CDlgBase(ChooseClassTemplate(), parent), m_diagram(diagram) {}
 
 void CDlgChooseClass::DoDataExchange(CDataExchange& dx) { dx.Text(kClassName, m_className); }
 

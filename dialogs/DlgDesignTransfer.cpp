@@ -12,7 +12,7 @@ namespace {
 constexpr int kScope = 1017;
 constexpr int kPlaceholder = 1108;
 
-DialogSpec DesignTransferSpec() {
+DialogTemplate DesignTransferTemplate() {
   using K = ControlKind;
   return {CDlgDesignTransfer::kTemplateId,
           "Entwurfs- Transferierung",
@@ -102,7 +102,7 @@ void CTransferAnimation::paintEvent(QPaintEvent*) {
 // --- CDlgDesignTransfer
 
 CDlgDesignTransfer::CDlgDesignTransfer(CClass* klass, CClassTransferHost* view, QWidget* parent)
-    : CDlgBase(DesignTransferSpec(), parent), m_class(klass), m_view(view) {}
+    : CDlgBase(DesignTransferTemplate(), parent), m_class(klass), m_view(view) {}
 
 void CDlgDesignTransfer::DoDataExchange(CDataExchange& dx) { dx.Text(kScope, m_scope); }
 

@@ -24,7 +24,7 @@ enum : int {
   kGroupOperations = 1214,
 };
 
-DialogSpec DisplayOptionsSpec() {
+DialogTemplate DisplayOptionsTemplate() {
   using K = ControlKind;
   return {CDlgDisplayOptions::kTemplateId,
           "Anzeigeoptionen",
@@ -52,7 +52,7 @@ DialogSpec DisplayOptionsSpec() {
 }  // namespace
 
 CDlgDisplayOptions::CDlgDisplayOptions(int analysis, CClass* klass, CClassViewModes& view, QWidget* parent)
-    : CDlgBase(DisplayOptionsSpec(), parent), m_class(klass), m_view(view), m_analysis(analysis) {
+    : CDlgBase(DisplayOptionsTemplate(), parent), m_class(klass), m_view(view), m_analysis(analysis) {
   OnClicked(kClassesPerClass, [this] { OnClassesPerClass(); });
   OnClicked(kAttributesPerClass, [this] { OnAttributesPerClass(); });
   OnClicked(kOperationsPerClass, [this] { OnOperationsPerClass(); });

@@ -12,7 +12,7 @@ constexpr int kIdName = 1148, kIdAbstract = 1076, kIdStereotype = 1028, kIdStere
               kIdDescription = 1009;
 }  // namespace
 
-DialogSpec EditClassMainSpec() {
+DialogTemplate EditClassMainTemplate() {
   using K = ControlKind;
   return {CDlgEditClassMain::kTemplateId,
           "Klasse",
@@ -32,7 +32,7 @@ DialogSpec EditClassMainSpec() {
           }};
 }
 
-CDlgEditClassMain::CDlgEditClassMain() : CDlgEditClassPage(EditClassMainSpec()) {
+CDlgEditClassMain::CDlgEditClassMain() : CDlgEditClassPage(EditClassMainTemplate()) {
   OnChanged(kIdName, [this] { SetModified(); });
   for (int id : {kIdAbstract, kIdShowAttributes, kIdShowOperations, kIdShowStereotype})
     OnClicked(id, [this] { SetModified(); });

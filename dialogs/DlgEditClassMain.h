@@ -51,4 +51,4 @@ class CDlgEditClassMain : public CDlgEditClassPage {
   std::string m_description;
 };
 
-DialogSpec EditClassMainSpec();
+DialogTemplate EditClassMainTemplate();

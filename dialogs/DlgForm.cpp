@@ -13,7 +13,7 @@
 #include "dialogs/DataExchange.h"
 #include "dialogs/ModalScript.h"
 
-CDlgForm::CDlgForm(DialogSpec spec) : m_spec(std::move(spec)) {}
+CDlgForm::CDlgForm(DialogTemplate tmpl) : m_template(std::move(tmpl)) {}
 
 CDlgForm::~CDlgForm() {
   // The controls outlive this part of the dialog; what they signal while
@@ -80,8 +80,8 @@ void CDlgForm::Connect(int id, QWidget* w, ControlKind kind) {
 
 void CDlgForm::CreateControls(QWidget* host) {
   if (m_created) return;
-  m_controls = BuildDialogControls(host, m_spec);
-  for (const auto& [id, w] : m_controls.byId) Connect(id, w, m_controls.specs[id].kind);
+  m_controls = BuildDialogControls(host, m_template);
+  for (const auto& [id, w] : m_controls.byId) Connect(id, w, m_controls.templates[id].kind);
   m_created = true;
 }
 
@@ -160,8 +160,8 @@ void CDlgModal::EndDialog(int code) {
 
 // --- CDlgBase
 
-CDlgBase::CDlgBase(DialogSpec spec, QWidget* parent) : CDlgModal(parent), CDlgForm(std::move(spec)) {
-  setWindowTitle(QString::fromStdString(Spec().caption));
+CDlgBase::CDlgBase(DialogTemplate tmpl, QWidget* parent) : CDlgModal(parent), CDlgForm(std::move(tmpl)) {
+  setWindowTitle(QString::fromStdString(Template().caption));
   OnClicked(kIdOk, [this] { OnOK(); });
   OnClicked(kIdCancel, [this] { OnCancel(); });
 }

@@ -5,7 +5,7 @@
 //
 //   class CDlgSample : public CDlgBase {
 //    public:
-//     CDlgSample() : CDlgBase(SampleSpec()) { OnClicked(1042, [this] { OnStereotype(); }); }
+//     CDlgSample() : CDlgBase(SampleTemplate()) { OnClicked(1042, [this] { OnStereotype(); }); }
 //    protected:
 //     void DoDataExchange(CDataExchange& dx) override { dx.Text(1148, m_name, 40); dx.Check(1076, m_abstract); }
 //   };
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "dialogs/DialogBuilder.h"
-#include "dialogs/DialogSpec.h"
+#include "dialogs/DialogTemplate.h"
 #include "platform/core/Ui.h"
 
 class CDataExchange;
@@ -33,12 +33,12 @@ enum class ControlEvent {
 
 class CDlgForm {
  public:
-  explicit CDlgForm(DialogSpec spec);
+  explicit CDlgForm(DialogTemplate tmpl);
   virtual ~CDlgForm();
   CDlgForm(const CDlgForm&) = delete;
   CDlgForm& operator=(const CDlgForm&) = delete;
 
-  const DialogSpec& Spec() const { return m_spec; }
+  const DialogTemplate& Template() const { return m_template; }
   // Controls exist once the dialog or page has been created for its run.
   bool IsCreated() const { return m_created; }
   QWidget* GetDlgItem(int id) const { return m_controls.Get(id); }
@@ -46,7 +46,7 @@ class CDlgForm {
   T* GetItem(int id) const {
     return dynamic_cast<T*>(GetDlgItem(id));
   }
-  const ControlSpec* ControlOf(int id) const { return m_controls.Spec(id); }
+  const ControlTemplate* ControlOf(int id) const { return m_controls.TemplateOf(id); }
   const std::vector<int>* RadioGroupOf(int id) const { return m_controls.RadioGroupOf(id); }
 
   // Controls to members (true) or members to controls (false).  Reading
@@ -98,7 +98,7 @@ class CDlgForm {
   void Fire(int id, ControlEvent event);
   void Connect(int id, QWidget* w, ControlKind kind);
 
-  DialogSpec m_spec;
+  DialogTemplate m_template;
   DialogControls m_controls;
   std::multimap<std::pair<int, ControlEvent>, std::function<void()>> m_handlers;
   std::vector<QMetaObject::Connection> m_connections;
@@ -138,8 +138,8 @@ class CDlgModal : public QDialog {
 // kIdCancel.
 class CDlgBase : public CDlgModal, public CDlgForm {
  public:
-  explicit CDlgBase(DialogSpec spec, QWidget* parent = nullptr);
-  int TemplateId() const override { return Spec().templateId; }
+  explicit CDlgBase(DialogTemplate tmpl, QWidget* parent = nullptr);
+  int TemplateId() const override { return Template().templateId; }
   void SetCaption(const std::string& caption);
   void OnOK() override;
 

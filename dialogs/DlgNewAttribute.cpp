@@ -18,7 +18,7 @@ constexpr int kIdTypeLabel = 30001, kIdStartValueLabel = 30002, kIdRestrictionLa
 constexpr int kVisibilityButtons[] = {kIdPublic, kIdProtected, kIdPrivate, kIdFriendly};
 }  // namespace
 
-DialogSpec NewAttributeSpec() {
+DialogTemplate NewAttributeTemplate() {
   using K = ControlKind;
   return {CDlgNewAttribute::kTemplateId,
           "Neues Attribut",
@@ -58,7 +58,7 @@ DialogSpec NewAttributeSpec() {
 }
 
 CDlgNewAttribute::CDlgNewAttribute(CClass& c, CDiagramClasses& diagram, const CTypeList* types, QWidget* parent)
-    : CDlgBase(NewAttributeSpec(), parent), m_diagram(diagram), m_class(c), m_types(types) {
+    : CDlgBase(NewAttributeTemplate(), parent), m_diagram(diagram), m_class(c), m_types(types) {
   OnClicked(kIdStereotypeLine, [this] { StereotypeRule(); });
   OnClicked(kIdApply, [this] {
     CreateAttribute();

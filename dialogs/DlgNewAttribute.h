@@ -54,4 +54,4 @@ class CDlgNewAttribute : public CDlgBase {
   const CTypeList* m_types;
 };
 
-DialogSpec NewAttributeSpec();
+DialogTemplate NewAttributeTemplate();

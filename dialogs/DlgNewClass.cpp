@@ -13,7 +13,7 @@ constexpr int kIdName = 1148, kIdAbstract = 1076, kIdStereotypeBox = 1042, kIdSt
 constexpr int kStep = 200;
 }  // namespace
 
-DialogSpec NewClassSpec() {
+DialogTemplate NewClassTemplate() {
   using K = ControlKind;
   return {CDlgNewClass::kTemplateId,
           "Neue Klasse",
@@ -32,12 +32,12 @@ DialogSpec NewClassSpec() {
 }
 
 CDlgNewClass::CDlgNewClass(CDiagramClasses& diagram, const Rect& area, QWidget* parent)
-    : CDlgBase(NewClassSpec(), parent), m_positionGiven(false), m_area(area), m_diagram(diagram) {
+    : CDlgBase(NewClassTemplate(), parent), m_positionGiven(false), m_area(area), m_diagram(diagram) {
   Connect();
 }
 
 CDlgNewClass::CDlgNewClass(CDiagramClasses& diagram, int x, int y, QWidget* parent)
-    : CDlgBase(NewClassSpec(), parent), m_positionGiven(true), m_position(x, y), m_diagram(diagram) {
+    : CDlgBase(NewClassTemplate(), parent), m_positionGiven(true), m_position(x, y), m_diagram(diagram) {
   Connect();
 }
 

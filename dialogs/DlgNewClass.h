@@ -48,4 +48,4 @@ class CDlgNewClass : public CDlgBase {
   CDiagramClasses& m_diagram;
 };
 
-DialogSpec NewClassSpec();
+DialogTemplate NewClassTemplate();

@@ -20,7 +20,7 @@ constexpr int kIdDescriptionLabel = 30005;
 constexpr int kVisibilityButtons[] = {kIdPublic, kIdProtected, kIdPrivate, kIdFriendly};
 }  // namespace
 
-DialogSpec NewOperationSpec() {
+DialogTemplate NewOperationTemplate() {
   using K = ControlKind;
   return {CDlgNewOperation::kTemplateId,
           "Neue Operation",
@@ -54,7 +54,7 @@ DialogSpec NewOperationSpec() {
 }
 
 CDlgNewOperation::CDlgNewOperation(CClass& c, CDiagramClasses& diagram, const CTypeList* types, QWidget* parent)
-    : CDlgBase(NewOperationSpec(), parent), m_diagram(diagram), m_class(c), m_types(types) {
+    : CDlgBase(NewOperationTemplate(), parent), m_diagram(diagram), m_class(c), m_types(types) {
   OnClicked(kIdStereotypeLine, [this] { StereotypeRule(); });
   OnClicked(kIdClassOperation, [this] {
     UpdateData(true);

@@ -61,4 +61,4 @@ class CDlgNewOperation : public CDlgBase {
   std::unique_ptr<COperation> m_working;
 };
 
-DialogSpec NewOperationSpec();
+DialogTemplate NewOperationTemplate();

@@ -22,7 +22,7 @@ enum : int {
   kGroupSize = 64003,
 };
 
-DialogSpec PageSetupSpec() {
+DialogTemplate PageSetupTemplate() {
   using K = ControlKind;
   return {CDlgPageSetup::kTemplateId,
           "Seite einrichten",
@@ -52,7 +52,7 @@ int IndexOfPages(int pages) { return std::clamp(pages, 1, CDlgPageSetup::kMaxPag
 }  // namespace
 
 CDlgPageSetup::CDlgPageSetup(CDiagramBase& diagram, QWidget* parent)
-    : CDlgBase(PageSetupSpec(), parent), m_diagram(diagram) {}
+    : CDlgBase(PageSetupTemplate(), parent), m_diagram(diagram) {}
 
 void CDlgPageSetup::DoDataExchange(CDataExchange& dx) {
   dx.Check(kCutLines, m_showCutLines);

@@ -10,7 +10,7 @@ namespace {
 constexpr int kList = 1086;
 constexpr int kSelectAll = 1084;
 
-DialogSpec PrintClassInfoSpec() {
+DialogTemplate PrintClassInfoTemplate() {
   using K = ControlKind;
   return {CDlgPrintClassInfo::kTemplateId,
           "Klasseninformation drucken",
@@ -26,7 +26,7 @@ DialogSpec PrintClassInfoSpec() {
 }  // namespace
 
 CDlgPrintClassInfo::CDlgPrintClassInfo(const CDiagramClasses* diagram, std::vector<int> selection, QWidget* parent)
-    : CDlgBase(PrintClassInfoSpec(), parent), m_selection(std::move(selection)), m_diagram(diagram) {
+    : CDlgBase(PrintClassInfoTemplate(), parent), m_selection(std::move(selection)), m_diagram(diagram) {
   OnClicked(kSelectAll, [this] { OnSelectAll(); });
 }
 

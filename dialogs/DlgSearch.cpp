@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kList = 1023;
 
-DialogSpec SearchSpec() {
+DialogTemplate SearchTemplate() {
   using K = ControlKind;
   return {CDlgSearch::kTemplateId,
           "Suche",
@@ -21,7 +21,7 @@ DialogSpec SearchSpec() {
 
 }  // namespace
 
-CDlgSearch::CDlgSearch(QWidget* parent) : CDlgBase(SearchSpec(), parent) {
+CDlgSearch::CDlgSearch(QWidget* parent) : CDlgBase(SearchTemplate(), parent) {
   OnChanged(kList, [this] { OnSelectionChanged(); });
   // The selection change of the same click has already chosen the class.
   OnDoubleClicked(kList, [this] { EndDialog(kIdOk); });

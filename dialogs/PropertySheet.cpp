@@ -8,7 +8,7 @@
 
 // --- CDlgPropertyPage
 
-CDlgPropertyPage::CDlgPropertyPage(DialogSpec spec) : CDlgForm(std::move(spec)) {}
+CDlgPropertyPage::CDlgPropertyPage(DialogTemplate tmpl) : CDlgForm(std::move(tmpl)) {}
 
 CDlgPropertyPage::~CDlgPropertyPage() {
   if (m_sheet) m_sheet->ForgetPage(this);
@@ -74,7 +74,7 @@ CDlgPropertySheet::~CDlgPropertySheet() {
 void CDlgPropertySheet::AddPage(CDlgPropertyPage& page) {
   page.m_sheet = this;
   m_pages.push_back(&page);
-  m_tabs->addTab(&page, QString::fromStdString(page.Spec().caption));
+  m_tabs->addTab(&page, QString::fromStdString(page.Template().caption));
 }
 
 void CDlgPropertySheet::ForgetPage(CDlgPropertyPage* page) {

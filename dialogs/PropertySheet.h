@@ -16,7 +16,7 @@ class CDlgPropertySheet;
 class CDlgPropertyPage : public QWidget, public CDlgForm {
  public:
   // The caption of the description is the tab caption.
-  explicit CDlgPropertyPage(DialogSpec spec);
+  explicit CDlgPropertyPage(DialogTemplate tmpl);
   ~CDlgPropertyPage() override;
 
   // Marks the page changed, which enables the sheet's Apply button.

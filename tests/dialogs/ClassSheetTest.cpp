@@ -287,7 +287,7 @@ TEST_F(ClassSheet, StereotypeBoxEmptiesTheTextAndNewStereotypesAreRemembered) {
 class CPagePlugged : public CDlgEditClassPage {
  public:
   CPagePlugged(int number, std::vector<std::string>& log)
-      : CDlgEditClassPage(DialogSpec{900 + number, "Seite " + std::to_string(number), {{1050, ControlKind::Edit}}}),
+      : CDlgEditClassPage(DialogTemplate{900 + number, "Seite " + std::to_string(number), {{1050, ControlKind::Edit}}}),
         m_number(number),
         m_log(log) {}
   ~CPagePlugged() override { m_log.push_back("weg " + std::to_string(m_number)); }
@@ -326,8 +326,8 @@ TEST_F(ClassSheet, PluggedPagesFollowTheMainPageByPosition) {
     sheet.SetClass(*konto);
     ASSERT_EQ(sheet.GetPageCount(), 3);
     EXPECT_EQ(sheet.GetPage(0), &sheet.MainPage());
-    EXPECT_EQ(sheet.GetPage(1)->Spec().caption, "Seite 1");
-    EXPECT_EQ(sheet.GetPage(2)->Spec().caption, "Seite 2");
+    EXPECT_EQ(sheet.GetPage(1)->Template().caption, "Seite 1");
+    EXPECT_EQ(sheet.GetPage(2)->Template().caption, "Seite 2");
     for (CPagePlugged* p : made) {
       EXPECT_EQ(p->diagram, &diagram);
       EXPECT_EQ(p->klass, konto);

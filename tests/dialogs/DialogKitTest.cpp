@@ -25,7 +25,7 @@
 
 namespace {
 
-DialogSpec SampleSpec() {
+DialogTemplate SampleTemplate() {
   using K = ControlKind;
   return {900,
           "Beispiel",
@@ -71,7 +71,7 @@ struct SampleData {
 class CDlgSample : public CDlgBase {
  public:
   explicit CDlgSample(SampleData& d, bool kindByIndex = false)
-      : CDlgBase(SampleSpec()), data(d), byIndex(kindByIndex) {}
+      : CDlgBase(SampleTemplate()), data(d), byIndex(kindByIndex) {}
   SampleData& data;
   bool byIndex;
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-DialogSpec PageSpec(int number) {
+DialogTemplate PageTemplate(int number) {
   using K = ControlKind;
   return {920 + number,
           "Seite " + std::to_string(number),
@@ -26,7 +26,7 @@ DialogSpec PageSpec(int number) {
 
 class CPageLog : public CDlgPropertyPage {
  public:
-  CPageLog(int number, std::vector<std::string>& log) : CDlgPropertyPage(PageSpec(number)), m_number(number), m_log(log) {
+  CPageLog(int number, std::vector<std::string>& log) : CDlgPropertyPage(PageTemplate(number)), m_number(number), m_log(log) {
     OnChanged(1050, [this] { SetModified(); });
     OnChanged(1076, [this] { SetModified(); });
   }

@@ -40,10 +40,10 @@ enum : unsigned {
 // Id of a static control that nobody addresses.
 constexpr int kIdStatic = -1;
 
-struct ControlSpec {
-  ControlSpec() = default;
+struct ControlTemplate {
+  ControlTemplate() = default;
   // Written as a table row: {1148, ControlKind::Edit}, {1076, ControlKind::CheckBox, "Abstrakt", 1093}.
-  ControlSpec(int id, ControlKind kind, std::string text = {}, int group = 0, unsigned flags = 0, int width = 0,
+  ControlTemplate(int id, ControlKind kind, std::string text = {}, int group = 0, unsigned flags = 0, int width = 0,
               int height = 0)
       : id(id), kind(kind), text(std::move(text)), group(group), flags(flags), width(width), height(height) {}
 
@@ -56,12 +56,12 @@ struct ControlSpec {
   int height = 0;
 };
 
-struct DialogSpec {
+struct DialogTemplate {
   int templateId = 0;
   std::string caption;  // window title; a property page's tab caption
-  std::vector<ControlSpec> controls;
+  std::vector<ControlTemplate> controls;
 
-  const ControlSpec* Find(int id) const {
+  const ControlTemplate* Find(int id) const {
     for (const auto& c : controls)
       if (c.id == id && id != kIdStatic) return &c;
     return nullptr;
