@@ -418,6 +418,12 @@ CChildFrame* CMainFrame::CreateChildFrame(QWidget* view, const std::string& capt
     m_mdi->addSubWindow(frame);
     const QSize area = m_mdi->viewport()->size();
     frame->resize(std::max(300, area.width() * 2 / 3), std::max(200, area.height() * 2 / 3));
+    // Each new window a step below and right of the last, inside the area.
+    const int n = int(m_mdi->subWindowList().size()) - 1;
+    const int step = 28;
+    const int roomX = std::max(step, area.width() - frame->width());
+    const int roomY = std::max(step, area.height() - frame->height());
+    frame->move((n * step) % roomX, (n * step) % roomY);
     frame->show();
     if (view) view->setFocus();
   } else {
