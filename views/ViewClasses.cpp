@@ -637,24 +637,10 @@ void CViewClasses::DeleteClass(CClass* c) {
   if (analysis && c->GetTwin() &&
       Confirm("Verbundene Klasse '" + c->GetTwin()->GetName() + "' ebenfalls löschen ?")) {
     CClass* twin = c->GetTwin();
-    CProjectServices* project = GetProject();
-    CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr;
-    // Only a twin that the design diagram holds is deleted; one it does not
-    // hold belongs to someone else.
-    if (design && design->FindClassIndex(twin) >= 0) {
-      // A view of the design diagram may hold the twin or one of its
-      // connections, as selection or as the start of a pending connection.
-      DropSelectionsOf(design, this);
-      design->RemoveElement(twin);
-      delete twin;
-    }
+    if (CDiagramClasses* design = DesignDiagram(); design && design->FindClassIndex(twin) >= 0)
+      RemoveAndDelete(*design, twin);
   }
-  // The pending mode may start at the class or at one of its connections.
-  CancelModes();
-  ClearSelection();
-  DropSelectionsOf(m_diagram, this);
-  m_diagram->RemoveElement(c);
-  delete c;
+  RemoveAndDelete(*m_diagram, c);
   MarkModified();
   UpdateAllViews();
   Invalidate(false);
@@ -673,22 +659,32 @@ void CViewClasses::DeleteConnection(CConnection* c) {
 
   if (analysis && c->GetTwin() && Confirm("Verbindung in OOD ebenfalls löschen ?")) {
     CConnection* twin = c->GetTwin();
-    CProjectServices* project = GetProject();
-    CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr;
-    if (design && design->FindConnectionIndex(twin) >= 0) {
-      DropSelectionsOf(design, this);
-      design->RemoveElement(twin);
-      delete twin;
-    }
+    if (CDiagramClasses* design = DesignDiagram(); design && design->FindConnectionIndex(twin) >= 0)
+      RemoveAndDelete(*design, twin);
   }
-  CancelModes();
-  ClearSelection();
-  DropSelectionsOf(m_diagram, this);
-  m_diagram->RemoveElement(c);
-  delete c;
+  RemoveAndDelete(*m_diagram, c);
   MarkModified();
   UpdateAllViews();
   Invalidate(false);
+}
+
+CDiagramClasses* CViewClasses::DesignDiagram() const {
+  CProjectServices* project = GetProject();
+  return project ? project->FindGeneralClassDiagram(0) : nullptr;
+}
+
+// Only what the diagram holds is deleted (a twin it does not hold belongs to
+// someone else).  Every view of the diagram, this one included, may hold the
+// element or one of its connections as selection or as the start of a
+// pending connection, so they drop both first.
+void CViewClasses::RemoveAndDelete(CDiagramClasses& diagram, CElementBase* element) {
+  if (&diagram == m_diagram) {
+    CancelModes();
+    ClearSelection();
+  }
+  DropSelectionsOf(&diagram, this);
+  diagram.RemoveElement(element);
+  delete element;
 }
 
 void CViewClasses::DropSelectionsOf(const CDiagramBase* diagram, const CViewClasses* except) {

@@ -179,6 +179,8 @@ class CViewClasses : public CViewBase {
   void DeleteInfoBox(CElementInfoBox* box);
   void DeleteClass(CClass* c);
   void DeleteConnection(CConnection* c);
+  CDiagramClasses* DesignDiagram() const;
+  void RemoveAndDelete(CDiagramClasses& diagram, CElementBase* element);
 
   int m_connectionMode = -1;
   int m_compartmentMode = 0;
