@@ -681,6 +681,7 @@ void CViewClasses::RemoveAndDelete(CDiagramClasses& diagram, CElementBase* eleme
   if (&diagram == m_diagram) {
     CancelModes();
     ClearSelection();
+    SetStatus("Bereit");  // the status pane named what is gone
   }
   DropSelectionsOf(&diagram, this);
   diagram.RemoveElement(element);
