@@ -128,6 +128,8 @@ TEST_F(ClassViewCommands, DeletingAClassAsksOnceAndTakesItsConnectionsAlong) {
   EXPECT_EQ(bank->GetConnectionCount(), 1);
   EXPECT_EQ(view.GetSelectedClass(), nullptr);
   EXPECT_FALSE(view.GetCommandRoute().Query(classcmd::Delete).enabled);
+  ASSERT_FALSE(hooks.status.empty());
+  EXPECT_EQ(hooks.status.back(), "Bereit");  // the deleted class's name is gone from the status pane
   EXPECT_TRUE(project.modified);
   EXPECT_EQ(project.updates, 1);
   Paint();  // nothing dangles
