@@ -188,7 +188,14 @@ void CConnection::Serialize(Archive& ar) {
   const int count = ar.ReadCount(8);
   m_bendPoints.clear();
   m_bendPoints.reserve(std::size_t(count));
-  for (int i = 0; i < count; ++i) m_bendPoints.push_back(ar.ReadPoint());
+  // Routing works with sums and differences of these points; a damaged file
+  // must not carry them to where those overflow.  Real routes stay far
+  // inside this bound.
+  constexpr int kLimit = 1 << 24;
+  for (int i = 0; i < count; ++i) {
+    const Point p = ar.ReadPoint();
+    m_bendPoints.push_back({std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)});
+  }
   m_customRoute = count != 0 ? 1 : 0;
   const int twinIndex = ar.ReadInt();
   if (twinIndex >= 0)
@@ -210,9 +217,22 @@ CElementBase* CConnection::HitTest(int x, int y) {
   return nullptr;
 }
 
+namespace {
+// One walk over connections attached to connections visits each of them
+// once: a lattice of subset connections would otherwise be walked once per
+// path, which grows exponentially with its size, and a cycle forever.
+unsigned g_invalidatePass = 0;
+int g_invalidateDepth = 0;
+}  // namespace
+
 void CConnection::InvalidateLayout() {
-  if (m_invalidating) return;  // a connection that reaches itself through its attachments
-  m_invalidating = true;
+  if (g_invalidateDepth == 0) ++g_invalidatePass;
+  if (m_invalidatedPass == g_invalidatePass) return;
+  m_invalidatedPass = g_invalidatePass;
+  struct Depth {
+    Depth() { ++g_invalidateDepth; }
+    ~Depth() { --g_invalidateDepth; }
+  } depth;
   m_needsLayout = true;
   // A snapshot: laying out may change the attached list.
   const std::vector<CConnectionBase*> attached = GetConnections();
@@ -224,7 +244,6 @@ void CConnection::InvalidateLayout() {
     }
     c->InvalidateLayout();
   }
-  m_invalidating = false;
 }
 
 bool CConnection::CanConnectFrom() const {

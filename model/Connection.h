@@ -184,7 +184,7 @@ class CConnection : public CConnectionBase {
   CConnection* m_twin = nullptr;
 
   // Guards InvalidateLayout against connections that reach themselves.
-  bool m_invalidating = false;
+  unsigned m_invalidatedPass = 0;  // the layout walk that last reached this connection
 
   struct SegmentDrag {
     bool active = false;

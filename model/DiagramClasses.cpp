@@ -390,5 +390,5 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
     throw;
   }
   InvalidateAll();
-  if (!renamed.empty()) ShowMessage(kRenamedWarning, MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!renamed.empty()) ShowTitledMessage("Warnung", kRenamedWarning, MsgButtons::Ok, MsgIcon::Exclamation);
 }

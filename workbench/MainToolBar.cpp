@@ -42,7 +42,8 @@ int CZoomBox::ParseZoom(const QString& text) {
     value = value * 10 + (c.unicode() - '0');
     if (value > 200) break;  // no overflow on long digit runs
   }
-  if (value <= 0) return 10;
+  // The box takes 10..200 as the views do; anything else is taken to the nearer end.
+  if (value < 10) return 10;
   if (value > 200) return 200;
   return int(value);
 }

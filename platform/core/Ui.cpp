@@ -51,6 +51,10 @@ MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon)
   return Messages().Show(text, buttons, icon);
 }
 
+MsgAnswer ShowTitledMessage(const std::string& title, const std::string& text, MsgButtons buttons, MsgIcon icon) {
+  return Messages().ShowTitled(title, text, buttons, icon);
+}
+
 int DialogRegistry::RunModal(DialogRequest& request) {
   auto it = m_runners.find(request.TemplateId());
   return it == m_runners.end() ? kIdCancel : it->second(request);

@@ -19,11 +19,20 @@ class MessageService {
   // the exclamation icon for a box with only OK and the question icon for
   // yes/no questions.
   virtual MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) = 0;
+  // The same under a title of its own (e.g. "Warnung"); services without
+  // titles show it as above.
+  virtual MsgAnswer ShowTitled(const std::string& title, const std::string& text, MsgButtons buttons,
+                               MsgIcon icon) {
+    (void)title;
+    return Show(text, buttons, icon);
+  }
 };
 
 MessageService& Messages();
 void SetMessageService(MessageService* service);  // not owned; null restores the default
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::Auto);
+MsgAnswer ShowTitledMessage(const std::string& title, const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                            MsgIcon icon = MsgIcon::Auto);
 
 // Dialog results.
 constexpr int kIdOk = 1;

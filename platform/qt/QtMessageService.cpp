@@ -58,8 +58,13 @@ QMessageBox::ButtonRole RoleOf(MsgAnswer a) {
 }  // namespace
 
 MsgAnswer QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon) {
+  return ShowTitled(QGuiApplication::applicationDisplayName().toStdString(), text, buttons, icon);
+}
+
+MsgAnswer QtMessageService::ShowTitled(const std::string& title, const std::string& text, MsgButtons buttons,
+                                       MsgIcon icon) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setWindowTitle(QString::fromStdString(title));
   box.setText(QString::fromStdString(text));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(QtIcon(ResolveMessageIcon(buttons, icon)));

@@ -21,4 +21,6 @@ std::vector<MessageButton> MessageButtonsOf(MsgButtons buttons);
 class QtMessageService : public MessageService {
  public:
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) override;
+  MsgAnswer ShowTitled(const std::string& title, const std::string& text, MsgButtons buttons,
+                       MsgIcon icon) override;
 };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
+#include <memory>
+#include <vector>
+
 #include "model/ConnectionTestSupport.h"
 #include "platform/core/RecordingDC.h"
 #include "support/Fakes.h"
@@ -166,6 +171,47 @@ TEST(ConnectionLayout, InvalidateReachesConnectionsOnConnectionsAndStopsOnCycles
   b1.DetachConnection(&x);
   b2.DetachConnection(&y);
   b1.DetachConnection(&self);
+}
+
+TEST(ConnectionLayout, InvalidateWalksALatticeOfConnectionsOnceEach) {
+  // Each subset hangs on the two before it: walked path by path, the number
+  // of visits would grow like the Fibonacci numbers and never end.
+  TestBox b1({1000, -1000, 3000, -2000}), b2({4000, -1000, 6000, -2000});
+  std::vector<std::unique_ptr<CConnection>> cs;
+  for (int i = 0; i < 2; ++i) {
+    cs.push_back(std::make_unique<CConnection>());
+    Join(*cs.back(), &b1, &b2, kConnectionAssociation);
+  }
+  for (int i = 2; i < 80; ++i) {
+    cs.push_back(std::make_unique<CConnection>());
+    Join(*cs.back(), cs[i - 2].get(), cs[i - 1].get(), kConnectionSubset);
+  }
+  for (auto& c : cs) c->SetNeedsLayout(false);
+  const auto start = std::chrono::steady_clock::now();
+  b1.InvalidateLayout();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  for (auto& c : cs) EXPECT_TRUE(c->NeedsLayout());
+  for (auto it = cs.rbegin(); it != cs.rend(); ++it) it->reset();  // later ones hang on earlier ones
+}
+
+TEST(ConnectionRecord, BendPointsFromADamagedFileStayInARangeThatCannotOverflow) {
+  TestBox b1({1000, -1000, 3000, -2000}), b2({4000, -1000, 6000, -2000});
+  CConnection src;
+  src.SetCustomRoute(1);
+  src.GetBendPoints() = {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {2000, -1500}};
+  Archive out;
+  src.Serialize(out);
+  Archive in(out.GetBytes());
+  CConnection read;
+  read.Serialize(in);
+  ASSERT_EQ(read.GetBendPoints().size(), 3u);
+  EXPECT_EQ(read.GetBendPoints()[0], Point(1 << 24, -(1 << 24)));
+  EXPECT_EQ(read.GetBendPoints()[1], Point(-(1 << 24), 1 << 24));
+  EXPECT_EQ(read.GetBendPoints()[2], Point(2000, -1500));  // a real point is kept as it is
+  Join(read, &b1, &b2, kConnectionAssociation);
+  TestDrawServices view;
+  RecordingDC dc;
+  read.Draw(dc, view);  // no overflow on the way (the sanitizer build checks it)
 }
 
 TEST(ConnectionCopy, CopiesEverythingButEndsAndTwin) {

@@ -429,6 +429,7 @@ TEST_F(PartModel, ClashingNamesGetDecimalImportSuffixesAndConnectionsFollow) {
   EXPECT_EQ(ClassNames(analysis), (std::vector<std::string>{"Kunde", "Kunde_Import", "Adresse"}));
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{kRenamedWarning});
   EXPECT_EQ(messages.asked[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(messages.asked[0].title, "Warnung");
   EXPECT_EQ(existing->GetConnectionCount(), 0);
   ASSERT_EQ(analysis.GetConnectionCount(), 2);
   EXPECT_EQ(analysis.GetConnection(0)->GetEnd1(), analysis.GetClass(1));

@@ -13,6 +13,13 @@ MsgAnswer ScriptedMessages::Show(const std::string& text, MsgButtons buttons, Ms
   return a;
 }
 
+MsgAnswer ScriptedMessages::ShowTitled(const std::string& title, const std::string& text, MsgButtons buttons,
+                                        MsgIcon icon) {
+  const MsgAnswer a = Show(text, buttons, icon);
+  asked.back().title = title;
+  return a;
+}
+
 std::vector<std::string> ScriptedMessages::Texts() const {
   std::vector<std::string> out;
   for (const auto& a : asked) out.push_back(a.text);

@@ -19,6 +19,7 @@ class ScriptedMessages : public MessageService {
     std::string text;
     MsgButtons buttons;
     MsgIcon icon;
+    std::string title;  // empty: the application's title
   };
   ScriptedMessages();
   ~ScriptedMessages() override;
@@ -26,6 +27,8 @@ class ScriptedMessages : public MessageService {
   void Answer(MsgAnswer a) { m_script.push_back(a); }
   void SetFallback(MsgAnswer a) { m_fallback = a; }
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) override;
+  MsgAnswer ShowTitled(const std::string& title, const std::string& text, MsgButtons buttons,
+                       MsgIcon icon) override;
 
   std::vector<Asked> asked;
   std::vector<std::string> Texts() const;

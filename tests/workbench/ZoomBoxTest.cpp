@@ -11,9 +11,9 @@ namespace {
 
 TEST(ZoomBox, ParsesLeadingDigitsAndClamps) {
   const std::pair<const char*, int> cases[] = {
-      {"abc", 10}, {"", 10},     {"0", 10},    {"0%", 10},       {"5", 5},       {"75x", 75},
+      {"abc", 10}, {"", 10},     {"0", 10},    {"0%", 10},       {"5", 10},       {"75x", 75},
       {"75", 75},  {"100%", 100}, {"200", 200}, {"201", 200},     {"350", 200},   {"-50", 10},
-      {" 80", 10}, {"99999999999999999999", 200}, {"1e3", 1},
+      {" 80", 10}, {"99999999999999999999", 200}, {"1e3", 10}, {"9", 10}, {"10", 10},
   };
   for (auto [text, zoom] : cases) EXPECT_EQ(CZoomBox::ParseZoom(QString::fromUtf8(text)), zoom) << text;
 }
