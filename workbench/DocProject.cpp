@@ -180,7 +180,10 @@ CDocProject::CDocProject(CProjectWindows* windows) : m_windows(windows) {
   m_do3DShow = profile.GetInt(kViews, "Do3DShow", 1);
 }
 
-CDocProject::~CDocProject() {
+// The "Views" section follows every change, not only the closing project:
+// a project that is opened loads into a new document while the old one is
+// still open, and must find the old one's settings.
+void CDocProject::WriteViewSettings() const {
   Profile& profile = AppProfile();
   char key[32];
   for (int i = 0; i < 4; ++i) {
@@ -191,6 +194,10 @@ CDocProject::~CDocProject() {
   }
   profile.WriteInt(kViews, "DoBackBuffering", m_doBackBuffering);
   profile.WriteInt(kViews, "Do3DShow", m_do3DShow);
+}
+
+CDocProject::~CDocProject() {
+  WriteViewSettings();
   for (CDiagramBase* d : m_diagrams) delete d;
   m_diagrams.clear();
   if (GetCurrentProject() == this) SetCurrentProject(nullptr);
@@ -363,6 +370,7 @@ void CDocProject::Set3DColor(int index, COLORREF color) {
   m_colors[index] = color;
   m_pens[index] = LogPen{penstyle::Solid, {1, 0}, color};
   m_brushes[index] = LogBrush{brushstyle::Solid, color, 0};
+  WriteViewSettings();
 }
 
 const LogPen* CDocProject::Get3DPen(int index) const { return index >= 0 && index < 4 ? &m_pens[index] : nullptr; }

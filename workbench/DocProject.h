@@ -82,9 +82,15 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   void SetOptions(const COptions& options);
   // The view flags are settings of the program, not of the project.
   int GetDoBackBuffering() const override { return m_doBackBuffering; }
-  void SetDoBackBuffering(int v) { m_doBackBuffering = v; }
+  void SetDoBackBuffering(int v) {
+    m_doBackBuffering = v;
+    WriteViewSettings();
+  }
   int GetDo3DShow() const override { return m_do3DShow; }
-  void SetDo3DShow(int v) { m_do3DShow = v; }
+  void SetDo3DShow(int v) {
+    m_do3DShow = v;
+    WriteViewSettings();
+  }
   CDiagramBase* GetSerializingDiagram() const override { return m_serializing; }
 
   // ---- 3D colours (Color3DIndex) ----
@@ -155,6 +161,7 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   std::string DefaultPartModelName() const;
 
  private:
+  void WriteViewSettings() const;
   void CommitAllViews();
   std::vector<CProjectView*> Views() const;
   std::vector<std::uint8_t> StoreToBytes();

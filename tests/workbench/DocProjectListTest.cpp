@@ -281,6 +281,20 @@ TEST(DocProjectViews, ProfileDefaultsAndRoundTrip) {
   }
 }
 
+TEST(DocProjectViews, AProjectOpenedWhileAnotherIsOpenFindsItsSettings) {
+  // Opening loads into a new document before the open one is closed.
+  ScopedProfile scoped;
+  auto open = std::make_unique<CDocProject>();
+  open->Set3DColor(kColor3DShadow, RGB(1, 2, 3));
+  open->SetDo3DShow(0);
+  open->SetDoBackBuffering(0);
+  CDocProject next;
+  open.reset();
+  EXPECT_EQ(next.Get3DColor(kColor3DShadow), RGB(1, 2, 3));
+  EXPECT_EQ(next.GetDo3DShow(), 0);
+  EXPECT_EQ(next.GetDoBackBuffering(), 0);
+}
+
 // ---- commit protocol ----
 
 class DocProjectCommit : public DocProjectList {
