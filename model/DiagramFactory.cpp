@@ -12,3 +12,5 @@ std::unique_ptr<CDiagramBase> CreateDiagramOfKind(int kind) {
       return nullptr;
   }
 }
+
+bool CanCreateDiagramOfKind(int kind) { return CreateDiagramOfKind(kind) != nullptr; }

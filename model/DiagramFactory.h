@@ -9,3 +9,6 @@
 // A new, empty diagram of `kind` (DiagramKind), or null when the kind has
 // no diagram class.
 std::unique_ptr<CDiagramBase> CreateDiagramOfKind(int kind);
+
+// True when `kind` has a diagram class, so that one can be created.
+bool CanCreateDiagramOfKind(int kind);

@@ -30,6 +30,8 @@ class CAppProject : public CWorkspaceProject {
   virtual std::string GetVersion() const = 0;
   virtual void SetVersion(const std::string& text) = 0;
   virtual void OnSettings() = 0;
+  // False while the options sheet that OnSettings opens does not exist.
+  virtual bool HasSettingsDialog() const { return false; }
   virtual void ImportPartModel() = 0;
   virtual void ExportPartModel() = 0;
   virtual void SaveVxm() = 0;

@@ -137,6 +137,8 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
   hooks.editProperties = [this](CDiagramBase* d) {
     if (m_dialogs.diagramProperties) m_dialogs.diagramProperties(d);
   };
+  hooks.canRename = [this] { return bool(m_dialogs.renameDiagram); };
+  hooks.canEditProperties = [this] { return bool(m_dialogs.diagramProperties); };
   hooks.runCommand = [](int id) {
     ExecuteCommand(id);
     RefreshCommandStates();
@@ -185,9 +187,14 @@ void CKavorApp::BindCommands() {
       },
       open);
   c.Bind(cmd::kClose, [this] { CloseProject(); }, open);
-  c.Bind(cmd::kAddDiagram, [this] { OnAddDiagram(); }, open);
-  c.Bind(cmd::kProjectProperties, [this] { OnProjectProperties(); }, open);
-  c.Bind(cmd::kSettings, [this] { if (m_project) m_project->OnSettings(); }, open);
+  // Commands whose dialog does not exist yet stay disabled rather than do nothing.
+  auto openWith = [this](const auto& dialog) {
+    return [this, &dialog] { return CommandState{m_project != nullptr && bool(dialog), std::nullopt}; };
+  };
+  c.Bind(cmd::kAddDiagram, [this] { OnAddDiagram(); }, openWith(m_dialogs.newDiagram));
+  c.Bind(cmd::kProjectProperties, [this] { OnProjectProperties(); }, openWith(m_dialogs.projectProperties));
+  c.Bind(cmd::kSettings, [this] { if (m_project) m_project->OnSettings(); },
+         [this] { return CommandState{m_project != nullptr && m_project->HasSettingsDialog(), std::nullopt}; });
   c.Bind(cmd::kImportPartModel, [this] { if (m_project) m_project->ImportPartModel(); }, open);
   // Enabled by the class view while a class is selected.
   c.Bind(cmd::kExportPartModel, [this] { if (m_project) m_project->ExportPartModel(); },

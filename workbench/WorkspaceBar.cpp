@@ -1,5 +1,7 @@
 #include "workbench/WorkspaceBar.h"
 
+#include "model/DiagramFactory.h"
+
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -239,11 +241,15 @@ QMenu* CWorkspaceBar::CreateContextMenu(QTreeWidgetItem* item, QWidget* parent) 
   const bool design = IsInDesignModel(item);
   auto enabled = [&](int id) {
     switch (id) {
+      // A kind without a diagram class yet cannot be created.
       case cmd::kTreeNewClasses: return image <= 8;
-      case cmd::kTreeNewUseCase: return image <= 11 && !design;
-      case cmd::kTreeNewSequence: case cmd::kTreeNewState: case cmd::kTreeNewObject: return image <= 11;
-      case cmd::kTreeShow: case cmd::kTreeDelete: case cmd::kTreeRename: case cmd::kTreeProperties:
-        return image >= 9;
+      case cmd::kTreeNewUseCase: return image <= 11 && !design && CanCreateDiagramOfKind(kDiagramUseCase);
+      case cmd::kTreeNewSequence: return image <= 11 && CanCreateDiagramOfKind(kDiagramSequence);
+      case cmd::kTreeNewState: return image <= 11 && CanCreateDiagramOfKind(kDiagramState);
+      case cmd::kTreeNewObject: return image <= 11 && CanCreateDiagramOfKind(kDiagramObject);
+      case cmd::kTreeShow: case cmd::kTreeDelete: return image >= 9;
+      case cmd::kTreeRename: return image >= 9 && m_hooks.canRename && m_hooks.canRename();
+      case cmd::kTreeProperties: return image >= 9 && m_hooks.canEditProperties && m_hooks.canEditProperties();
       default: return m_hooks.commandState ? m_hooks.commandState(id).enabled : bool(m_hooks.runCommand);
     }
   };

@@ -48,6 +48,8 @@ class CWorkspaceBar : public CResizableDockBar {
     // The project popup's commands (add diagram, project properties).
     std::function<void(int)> runCommand;
     std::function<CommandState(int)> commandState;
+    // Whether the rename and properties dialogs exist; without them their entries are disabled.
+    std::function<bool()> canRename, canEditProperties;
   };
 
   explicit CWorkspaceBar(QWidget* parent);
