@@ -140,9 +140,11 @@ void CDlgNewOperation::StereotypeRule() {
   const bool plain = m_stereotypeLine == 0;
   const bool design = !m_diagram.IsAnalysis();
   for (int id : kVisibilityButtons) EnableItem(id, design && plain);
-  for (int id : {kIdReturnType, kIdReturnTypeLabel, kIdAddParameter, kIdParameters, kIdParameterLabel,
-                 kIdImplementation, kIdImplementationLabel})
+  for (int id : {kIdReturnType, kIdReturnTypeLabel, kIdParameters, kIdParameterLabel, kIdImplementation,
+                 kIdImplementationLabel})
     EnableItem(id, design && plain);
+  // Adding a parameter needs the parameter dialog.
+  EnableItem(kIdAddParameter, design && plain && CanRunDialog(EditParameterRequest::kTemplateId));
   EnableItem(kIdRemoveParameter, design && plain && m_selectedParameter >= 0);
   for (int id : {kIdPropertiesGroup, kIdVisibilityGroup, kIdShown, kIdDescription, kIdDescriptionLabel,
                  kIdClassOperation, kIdAbstract})

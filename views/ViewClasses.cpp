@@ -6,6 +6,7 @@
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
+#include "model/ElementDiagramInfo.h"
 #include "model/ElementInfoBox.h"
 #include "model/ProjectServices.h"
 #include "model/ClassDialogRequests.h"
@@ -74,7 +75,7 @@ void CViewClasses::RegisterCommands() {
   auto connectionSelected = [this](CmdUI& ui) { ui.Enable(m_selectedConnection != nullptr); };
   OnCommand(classcmd::NewSubset, [this] { OnNewSubset(); }, connectionSelected);
   OnCommand(classcmd::NewOrConnection, [this] { OnNewOrConnection(); }, connectionSelected);
-  OnCommand(classcmd::Edit, [this] { OnEdit(); });
+  OnCommand(classcmd::Edit, [this] { OnEdit(); }, [this](CmdUI& ui) { ui.Enable(CanEditSelection()); });
   OnCommand(classcmd::Escape, [this] { OnEscape(); });
   OnCommand(
       classcmd::Delete, [this] { OnDelete(); },
@@ -411,6 +412,22 @@ void CViewClasses::OnLButtonDblClk(const MouseEvent& e) {
   m_selectedClass = HitTestList(p, m_diagram->GetClasses());
   m_selectedConnection = m_selectedClass ? nullptr : HitTestList(p, m_diagram->GetConnections());
   EditSelection();
+}
+
+// Editing needs the dialog of what is selected; without it the command
+// would do nothing, so it is disabled.
+bool CViewClasses::CanEditSelection() const {
+  if (IsInfoBlockSelected()) return CanRunDialog(DiagramPropertiesRequest::kTemplateId);
+  if (m_selectedInfoBox) return CanRunDialog(EditInfoBoxRequest::kTemplateId);
+  if (m_selectedConnection) {
+    const int kind = m_selectedConnection->GetKind();
+    if (kind == kConnectionAssociation || kind == kConnectionComposition)
+      return CanRunDialog(EditAssociationRequest::kTemplateId);
+    if (kind == kConnectionInheritance) return CanRunDialog(EditInheritanceRequest::kTemplateId);
+    return false;
+  }
+  if (m_selectedClass) return CanRunDialog(EditClassSheetRequest::kTemplateId);
+  return true;
 }
 
 void CViewClasses::EditSelection() {

@@ -177,6 +177,7 @@ class CViewClasses : public CViewBase {
   void CancelSegmentDrag();
   std::vector<MenuItem> ContextMenu(int popup) const;
   void DeleteInfoBox(CElementInfoBox* box);
+  bool CanEditSelection() const;
   void DeleteClass(CClass* c);
   void DeleteConnection(CConnection* c);
   CDiagramClasses* DesignDiagram() const;

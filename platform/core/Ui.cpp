@@ -71,6 +71,8 @@ void SetDialogService(DialogService* service) { g_dialogs = service; }
 
 int RunModalDialog(DialogRequest& request) { return Dialogs().RunModal(request); }
 
+bool CanRunDialog(int templateId) { return Dialogs().CanRun(templateId); }
+
 FileDialogService& FileDialogs() {
   static NoFileDialogs none;
   return g_files ? *g_files : none;

@@ -55,6 +55,12 @@ class DialogService {
   virtual ~DialogService() = default;
   // Runs the dialog modally and returns kIdOk, kIdCancel or another end code.
   virtual int RunModal(DialogRequest& request) = 0;
+  // Whether a dialog of the template can be run; commands that would open
+  // one that cannot are disabled.
+  virtual bool CanRun(int templateId) const {
+    (void)templateId;
+    return true;
+  }
 };
 
 // The default service: dialogs registered by template number; an
@@ -65,6 +71,7 @@ class DialogRegistry : public DialogService {
   void Register(int templateId, Runner runner) { m_runners[templateId] = std::move(runner); }
   bool IsRegistered(int templateId) const { return m_runners.count(templateId) != 0; }
   int RunModal(DialogRequest& request) override;
+  bool CanRun(int templateId) const override { return IsRegistered(templateId); }
   static DialogRegistry& Global();
 
  private:
@@ -74,6 +81,7 @@ class DialogRegistry : public DialogService {
 DialogService& Dialogs();
 void SetDialogService(DialogService* service);
 int RunModalDialog(DialogRequest& request);
+bool CanRunDialog(int templateId);
 
 // File choosers.  Filters are in the class library's form
 // ("TX Lib Datei (*.txl)|*.txl||").

@@ -306,3 +306,24 @@ TEST(ViewFactory, ClassDiagramsGetTheClassViewOthersThePlainView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClassViewCommands, EditIsDisabledWhereTheSelectionsDialogDoesNotExist) {
+  CConnection* association = Join(konto, kunde, kConnectionAssociation);
+  Paint();
+  // Only the class sheet is there.
+  DialogRegistry registry;
+  registry.Register(EditClassSheetRequest::kTemplateId, [](DialogRequest&) { return kIdCancel; });
+  SetDialogService(&registry);
+  Click(Centre(*konto));
+  EXPECT_TRUE(view.GetCommandRoute().Query(classcmd::Edit).enabled);
+  Click(SegmentMiddle(*association));
+  ASSERT_EQ(view.GetSelectedConnection(), association);
+  EXPECT_FALSE(view.GetCommandRoute().Query(classcmd::Edit).enabled);
+  registry.Register(EditAssociationRequest::kTemplateId, [](DialogRequest&) { return kIdCancel; });
+  EXPECT_TRUE(view.GetCommandRoute().Query(classcmd::Edit).enabled);
+  SetDialogService(&dialogs);
+}
+
+}  // namespace
