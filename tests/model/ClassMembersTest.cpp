@@ -52,19 +52,6 @@ std::unique_ptr<CClassMember> StereotypeLine() {
   return m;
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& hex) {
-  std::vector<std::uint8_t> out;
-  for (std::size_t i = 0; i < hex.size();) {
-    if (hex[i] == ' ') {
-      ++i;
-      continue;
-    }
-    out.push_back(std::uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    i += 2;
-  }
-  return out;
-}
-
 }  // namespace
 
 TEST(MemberText, FollowsDetailDisplayModeAndModel) {

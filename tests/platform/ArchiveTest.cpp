@@ -13,19 +13,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes FromHex(const std::string& hex) {
-  Bytes out;
-  for (std::size_t i = 0; i < hex.size();) {
-    if (hex[i] == ' ') {
-      ++i;
-      continue;
-    }
-    out.push_back(std::uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    i += 2;
-  }
-  return out;
-}
-
 std::string HexOf(const Bytes& b, std::size_t n = std::string::npos) {
   return Hex(Bytes(b.begin(), b.begin() + std::ptrdiff_t(std::min(n, b.size()))));
 }

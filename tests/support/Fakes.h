@@ -163,5 +163,7 @@ class TestDrawServices : public CDrawServices {
   std::vector<ArrowCall> arrows;
 };
 
-// Bytes as a hex string "0A FF ..." for readable byte-exact comparisons.
+// Bytes as a hex string "0A FF ..." for readable byte-exact comparisons,
+// and back (blanks are ignored).
 std::string Hex(const std::vector<unsigned char>& bytes);
+std::vector<unsigned char> FromHex(const std::string& hex);
