@@ -162,7 +162,7 @@ TEST(OperationRecord, IsByteExactAndWritesZeroTwinIndexWithoutTwinClass) {
 TEST(OperationRecord, OldFilesHaveNoAbstractFieldAndAreWrittenWithIt) {
   // Version 1, revision 0: the abstract field is missing after the
   // stereotype-line flag.
-  const auto old = Bytes(
+  const auto old = FromHex(
       "01 66 00 00 01 00 00 00 00 00 00 00 02 00 00 00 04 76 6F 69 64 01 00 00 00 00 00 00 00 00 00 00 00");
   Archive in(old);
   in.SetFileVersion(1, 0);
