@@ -9,6 +9,26 @@
 
 class CClass;
 
+// The control ids of the display-options dialog.
+namespace displayoptions {
+enum : int {
+  kScope = 1017,
+  kAttributesShown = 1033,
+  kOperationsShown = 1156,
+  kStereotypesShown = 1154,
+  kClassesPerClass = 1088,
+  kAttributesPerClass = 1091,
+  kOperationsPerClass = 1094,
+  kStartValues = 1061,
+  kTypes = 1054,
+  kReturnTypes = 1071,
+  kParameters = 1080,
+  kGroupClass = 1209,
+  kGroupAttributes = 1213,
+  kGroupOperations = 1214,
+};
+}  // namespace displayoptions
+
 class CDlgDisplayOptions : public CDlgBase {
  public:
   static constexpr int kTemplateId = 145;

@@ -11,19 +11,7 @@
 
 namespace {
 
-enum : int {
-  kScope = 1017,
-  kAttributes = 1033,
-  kOperations = 1156,
-  kStereotypes = 1154,
-  kClassesPerClass = 1088,
-  kAttributesPerClass = 1091,
-  kOperationsPerClass = 1094,
-  kStartValues = 1061,
-  kTypes = 1054,
-  kReturnTypes = 1071,
-  kParameters = 1080,
-};
+using namespace displayoptions;
 
 using Actions = std::function<void(QWidget&)>;
 
@@ -62,8 +50,8 @@ const DiagramCase kDiagramCases[] = {
     {"ReleasingPerClassChoosesDiagramWide", 0, {0, false, 0, 0},
      [](QWidget& m) {
        ASSERT_TRUE(SetChecked(m, kClassesPerClass, false));
-       ASSERT_TRUE(SetChecked(m, kAttributes, true));
-       ASSERT_TRUE(SetChecked(m, kStereotypes, true));
+       ASSERT_TRUE(SetChecked(m, kAttributesShown, true));
+       ASSERT_TRUE(SetChecked(m, kStereotypesShown, true));
        ASSERT_TRUE(SetChecked(m, kOperationsPerClass, false));
        ASSERT_TRUE(SetChecked(m, kParameters, true));
        ASSERT_TRUE(SetChecked(m, kReturnTypes, true));
@@ -90,7 +78,7 @@ const DiagramCase kDiagramCases[] = {
      {1, false, 1, 1}},
     {"OperationsAloneAndReturnTypesAlone", 0, {4, false, 1, 1},
      [](QWidget& m) {
-       ASSERT_TRUE(SetChecked(m, kAttributes, false));
+       ASSERT_TRUE(SetChecked(m, kAttributesShown, false));
        ASSERT_TRUE(SetChecked(m, kReturnTypes, true));
      },
      {3, false, 1, 2}},
@@ -103,7 +91,7 @@ const DiagramCase kDiagramCases[] = {
        EXPECT_FALSE(SetChecked(m, kParameters, false));
        EXPECT_FALSE(SetChecked(m, kAttributesPerClass, true));
        EXPECT_FALSE(SetChecked(m, kOperationsPerClass, true));
-       ASSERT_TRUE(SetChecked(m, kAttributes, true));
+       ASSERT_TRUE(SetChecked(m, kAttributesShown, true));
      },
      {4, false, 2, 3}},
     {"AnalysisPerClassStaysPerClass", 1, {0, true, 0, 0}, nullptr, {0, true, 0, 0}},
@@ -119,14 +107,14 @@ TEST(DisplayOptions, DiagramWideControlsFollowTheirPerClassToggles) {
   script.Then([](CDlgModal& m) {
     EXPECT_EQ(ControlText(m, kScope), "Gesamtes Diagramm");
     EXPECT_TRUE(IsChecked(m, kClassesPerClass));
-    for (int id : {kAttributes, kOperations, kStereotypes}) EXPECT_FALSE(Control<QWidget>(m, id)->isEnabled()) << id;
+    for (int id : {kAttributesShown, kOperationsShown, kStereotypesShown}) EXPECT_FALSE(Control<QWidget>(m, id)->isEnabled()) << id;
     EXPECT_FALSE(Control<QWidget>(m, kTypes)->isEnabled());
     // Operations are diagram-wide with return types.
     EXPECT_FALSE(IsChecked(m, kOperationsPerClass));
     EXPECT_TRUE(Control<QWidget>(m, kParameters)->isEnabled());
     EXPECT_TRUE(IsChecked(m, kReturnTypes));
     ASSERT_TRUE(SetChecked(m, kClassesPerClass, false));
-    for (int id : {kAttributes, kOperations, kStereotypes}) EXPECT_TRUE(Control<QWidget>(m, id)->isEnabled()) << id;
+    for (int id : {kAttributesShown, kOperationsShown, kStereotypesShown}) EXPECT_TRUE(Control<QWidget>(m, id)->isEnabled()) << id;
     ASSERT_TRUE(SetChecked(m, kOperationsPerClass, true));
     EXPECT_FALSE(Control<QWidget>(m, kParameters)->isEnabled());
     PressButton(m, kIdCancel);
@@ -192,8 +180,8 @@ const ClassCase kClassCases[] = {
     {"NamesOnlyRoundTrip", 0, {}, {0, 0, 0, 1}, nullptr, {0, 0, 0, 1}},
     {"EditingEveryGroup", 0, {}, {3, 2, 3, 1},
      [](QWidget& m) {
-       ASSERT_TRUE(SetChecked(m, kOperations, false));
-       ASSERT_TRUE(SetChecked(m, kStereotypes, false));
+       ASSERT_TRUE(SetChecked(m, kOperationsShown, false));
+       ASSERT_TRUE(SetChecked(m, kStereotypesShown, false));
        ASSERT_TRUE(SetChecked(m, kStartValues, false));
        ASSERT_TRUE(SetChecked(m, kReturnTypes, false));
      },
@@ -205,23 +193,23 @@ const ClassCase kClassCases[] = {
     // own, and its stereotype flag goes back with the value it had.
     {"DiagramWideCompartmentsKeepTheClassOnes", 0, {4, true, 0, 0}, {1, 2, 3, 0},
      [](QWidget& m) {
-       EXPECT_FALSE(SetChecked(m, kOperations, true));
-       EXPECT_FALSE(SetChecked(m, kStereotypes, true));
-       EXPECT_FALSE(IsChecked(m, kStereotypes));
+       EXPECT_FALSE(SetChecked(m, kOperationsShown, true));
+       EXPECT_FALSE(SetChecked(m, kStereotypesShown, true));
+       EXPECT_FALSE(IsChecked(m, kStereotypesShown));
      },
      {1, 2, 3, 0}},
     {"DiagramWideDetailsKeepTheClassOnes", 0, {0, false, 3, 4}, {3, 1, 1, 1},
      [](QWidget& m) {
        EXPECT_FALSE(SetChecked(m, kStartValues, true));
        EXPECT_FALSE(SetChecked(m, kParameters, true));
-       ASSERT_TRUE(SetChecked(m, kAttributes, false));
+       ASSERT_TRUE(SetChecked(m, kAttributesShown, false));
      },
      {2, 1, 1, 1}},
     {"AnalysisKeepsTheMemberDetails", 1, {}, {3, 1, 2, 1},
      [](QWidget& m) {
        EXPECT_FALSE(SetChecked(m, kTypes, false));
        EXPECT_FALSE(SetChecked(m, kParameters, false));
-       ASSERT_TRUE(SetChecked(m, kAttributes, false));
+       ASSERT_TRUE(SetChecked(m, kAttributesShown, false));
      },
      {2, 1, 2, 1}},
 };
@@ -236,8 +224,8 @@ TEST(DisplayOptions, CancelLeavesClassAndViewAsTheyWere) {
   CDlgDisplayOptions dlg(0, &klass, view);
   ModalScript script;
   script.Then([](CDlgModal& m) {
-    SetChecked(m, kAttributes, false);
-    SetChecked(m, kOperations, false);
+    SetChecked(m, kAttributesShown, false);
+    SetChecked(m, kOperationsShown, false);
     PressButton(m, kIdCancel);
   });
   EXPECT_EQ(dlg.DoModal(), kIdCancel);
@@ -256,7 +244,7 @@ TEST(DisplayOptions, WhatTheClassBoxShowsAfterwards) {
   CDlgDisplayOptions dlg(0, &klass, view);
   ModalScript script;
   script.Then([](CDlgModal& m) {
-    SetChecked(m, kAttributes, false);
+    SetChecked(m, kAttributesShown, false);
     PressButton(m, kIdOk);
   });
   ASSERT_EQ(dlg.DoModal(), kIdOk);
