@@ -130,6 +130,7 @@ bool CDlgPropertySheet::ApplyPages() {
       return false;
     }
   }
+  OnPagesApplied();
   UpdateApplyButton();
   return true;
 }

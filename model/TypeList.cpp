@@ -7,6 +7,7 @@
 #include "platform/core/Codec1252.h"
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
+#include "platform/core/TextWriter.h"
 
 namespace {
 const char kSection[] = "TypeList";
@@ -18,25 +19,6 @@ const char kImplementationFile[] = "__TYPE__.cpp";
 // Smallest stored sizes of a record entry (see the readers).
 constexpr std::size_t kMinEnumBytes = 1 + 2;
 constexpr std::size_t kMinClassBytes = 3 * 1 + 4 + 2;
-
-std::string JoinPath(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
-  return directory.back() == '/' ? directory + name : directory + "/" + name;
-}
-
-// The bytes of a generated text file: Windows-1252, every "\n" as CR LF.
-// Nothing when a character has no 1252 form (it is named in `badChar`).
-std::optional<std::vector<std::uint8_t>> TextFileBytes(const std::string& text, std::string& badChar) {
-  auto bytes = Utf8ToCp1252(text, &badChar);
-  if (!bytes) return std::nullopt;
-  std::vector<std::uint8_t> out;
-  out.reserve(bytes->size() + bytes->size() / 16);
-  for (char c : *bytes) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(std::uint8_t(c));
-  }
-  return out;
-}
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* object) {
@@ -239,25 +221,26 @@ void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation)
   header += "#endif // Tamrix__Type__H__\n";
 }
 
-bool CTypeList::GenerateTypeFiles(const std::string& directory) const {
+bool CTypeList::GenerateTypeFiles(const std::string& directory, std::string* failure) const {
+  auto fail = [failure](const std::string& text) {
+    if (failure) *failure = text;
+    else ShowMessage(text);
+    return false;
+  };
   std::string header, implementation;
   BuildTypeFiles(header, implementation);
   std::string badChar;
-  auto headerBytes = TextFileBytes(header, badChar);
-  auto implementationBytes = headerBytes ? TextFileBytes(implementation, badChar) : std::nullopt;
-  if (!headerBytes || !implementationBytes) {
-    ShowMessage(FormatMessage(
+  auto headerBytes = EncodeTextFile(header, &badChar);
+  auto implementationBytes = headerBytes ? EncodeTextFile(implementation, &badChar) : std::nullopt;
+  if (!headerBytes || !implementationBytes)
+    return fail(FormatMessage(
         "Die Typdateien wurden nicht erzeugt: das Zeichen \"%1\" kann in den Dateien nicht dargestellt werden.",
         badChar));
-    return false;
-  }
   std::string failed;
   if (!WriteFilesAtomically({{JoinPath(directory, kHeaderFile), std::move(*headerBytes)},
                              {JoinPath(directory, kImplementationFile), std::move(*implementationBytes)}},
-                            nullptr, &failed)) {
-    ShowMessage(FormatMessage("Die Datei \"%1\" konnte nicht geschrieben werden.\nDie Typdateien wurden nicht erzeugt.",
+                            nullptr, &failed))
+    return fail(FormatMessage("Die Datei \"%1\" konnte nicht geschrieben werden.\nDie Typdateien wurden nicht erzeugt.",
                               failed));
-    return false;
-  }
   return true;
 }

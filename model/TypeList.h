@@ -98,7 +98,8 @@ class CElementaryClass {
   // operations to `implementation` (line ends "\n").
   void WriteCpp(std::string& header, std::string& implementation) const;
   // Appends a multi-line text line by line, each ended by "\n" (a CR before
-  // a line feed is dropped) and, with `indent`, started by a tab.
+  // a line feed is dropped) and, with `indent`, started by a tab
+  // (CTextWriter::TextLines).
   static void WriteTextLines(std::string& out, const std::string& text, bool indent);
 
  private:
@@ -184,8 +185,9 @@ class CTypeList {
   // never overwritten.  Errors are shown; false then.
   bool Save();
   // Writes "__TYPE__.h" and "__TYPE__.cpp" into the directory: both or
-  // neither.  A failure is shown to the user and gives false.
-  bool GenerateTypeFiles(const std::string& directory) const;
+  // neither.  A failure gives false and is shown to the user, or, with
+  // `failure`, described there and not shown.
+  bool GenerateTypeFiles(const std::string& directory, std::string* failure = nullptr) const;
   // The texts of the two files (UTF-8, line ends "\n").
   void BuildTypeFiles(std::string& header, std::string& implementation) const;
 
