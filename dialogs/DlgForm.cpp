@@ -33,6 +33,14 @@ bool CDlgForm::UpdateData(bool saveAndValidate) {
   return !dx.Failed();
 }
 
+void CDlgForm::ReadControls() {
+  if (!m_created) return;
+  CDataExchange dx = CDataExchange::Reading(*this);
+  DoDataExchange(dx);
+}
+
+QWidget* CDlgForm::FocusFirstControl() { return m_created ? ::FocusFirstControl(m_controls, m_template) : nullptr; }
+
 void CDlgForm::On(int id, ControlEvent event, std::function<void()> handler) {
   m_handlers.emplace(std::make_pair(id, event), std::move(handler));
 }
@@ -83,6 +91,10 @@ void CDlgForm::CreateControls(QWidget* host) {
   m_controls = BuildDialogControls(host, m_template);
   for (const auto& [id, w] : m_controls.byId) Connect(id, w, m_controls.templates[id].kind);
   m_created = true;
+  // A window of its own takes the size its controls ask for; a page has the
+  // size its sheet gave it.
+  if (host->isWindow()) host->adjustSize();
+  LayOutNow(host);
 }
 
 void CDlgForm::RunInitDialog() {
@@ -175,4 +187,8 @@ void CDlgBase::OnOK() {
 void CDlgBase::PrepareModal() {
   CreateControls(this);
   RunInitDialog();
+  // What the initialisation filled in may ask for more room.
+  adjustSize();
+  LayOutNow(this);
+  FocusFirstControl();
 }
