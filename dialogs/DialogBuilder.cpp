@@ -23,6 +23,8 @@
 
 #include "dialogs/ControlWidgets.h"
 #include "dialogs/DlgForm.h"
+#include "dialogs/PreviewArea.h"
+#include "dialogs/UpDownControl.h"
 
 namespace {
 constexpr const char* kSortedProperty = "kavorSorted";
@@ -41,6 +43,8 @@ bool IsField(ControlKind k) {
     case ControlKind::Tab:
     case ControlKind::Placeholder:
     case ControlKind::Picture:
+    case ControlKind::UpDown:
+    case ControlKind::Preview:
       return true;
     default:
       return false;
@@ -57,6 +61,7 @@ bool IsTall(ControlKind k) {
     case ControlKind::Tab:
     case ControlKind::Placeholder:
     case ControlKind::Picture:
+    case ControlKind::Preview:
       return true;
     default:
       return false;
@@ -66,7 +71,7 @@ bool IsTall(ControlKind k) {
 // Controls that take the focus, and so can be a label's buddy.
 bool TakesFocus(ControlKind k) {
   return k != ControlKind::Label && k != ControlKind::GroupBox && k != ControlKind::Placeholder &&
-         k != ControlKind::Picture;
+         k != ControlKind::Picture && k != ControlKind::UpDown && k != ControlKind::Preview;
 }
 
 bool InButtonRow(const ControlTemplate& c) {
@@ -182,6 +187,12 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = p;
       break;
     }
+    case ControlKind::UpDown:
+      w = new CUpDownControl(parent);
+      break;
+    case ControlKind::Preview:
+      w = new CPreviewArea(parent);
+      break;
   }
   if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox ||
       c.kind == ControlKind::SimpleComboBox)
@@ -456,4 +467,85 @@ void ResetControlContent(QWidget* control) {
   } else if (auto* t = dynamic_cast<QTreeWidget*>(control)) {
     t->clear();
   }
+}
+
+int ControlStringCount(const QWidget* control) {
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->count();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->count();
+  return -1;
+}
+
+int ControlSelection(const QWidget* control) {
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->currentIndex();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) {
+    const auto items = lb->selectedItems();
+    return items.isEmpty() ? -1 : lb->row(items.front());
+  }
+  return -1;
+}
+
+void SelectControlEntry(QWidget* control, int index) {
+  const int count = ControlStringCount(control);
+  if (index >= count) index = -1;
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->setCurrentIndex(index < 0 ? -1 : index);
+    // An editable box without a selection keeps what it shows.
+    if (index < 0 && cb->isEditable()) cb->setEditText(edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->clearSelection();
+    if (index >= 0)
+      lb->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    else
+      lb->setCurrentRow(-1, QItemSelectionModel::Clear);
+  }
+}
+
+int InsertControlString(QWidget* control, int index, const std::string& text) {
+  const int count = ControlStringCount(control);
+  if (count < 0) return -1;
+  if (index < 0) index = count;
+  if (index > count) return -1;
+  const int selected = ControlSelection(control);
+  const QString s = QString::fromStdString(text);
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->insertItem(index, s);
+    if (cb->isEditable() && selected < 0) cb->setEditText(edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->insertItem(index, s);
+  }
+  SelectControlEntry(control, selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
+  return index;
+}
+
+bool DeleteControlString(QWidget* control, int index) {
+  const int count = ControlStringCount(control);
+  if (index < 0 || index >= count) return false;
+  const int selected = ControlSelection(control);
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->removeItem(index);
+    if (cb->isEditable()) cb->setEditText(selected == index ? QString() : edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    delete lb->takeItem(index);
+  }
+  SelectControlEntry(control, selected < 0 || selected == index ? -1 : (selected > index ? selected - 1 : selected));
+  return true;
+}
+
+bool ReplaceControlString(QWidget* control, int index, const std::string& text) {
+  const int count = ControlStringCount(control);
+  if (index < 0 || index >= count) return false;
+  const int selected = ControlSelection(control);
+  const QString s = QString::fromStdString(text);
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->setItemText(index, s);
+    if (cb->isEditable() && selected != index) cb->setEditText(edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->item(index)->setText(s);
+  }
+  SelectControlEntry(control, selected);
+  return true;
 }

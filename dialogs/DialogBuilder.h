@@ -73,3 +73,19 @@ QWidget* FocusFirstControl(const DialogControls& controls, const DialogTemplate&
 void LayOutNow(QWidget* widget);
 // The size the described controls ask for once built (a page not created yet).
 QSize PreferredSizeOf(const DialogTemplate& tmpl);
+
+// Entries of list boxes and combo boxes by position.  Each keeps the
+// selected entry selected (it moves with the entries around it); deleting
+// the selected entry leaves none selected.
+// Inserts at the index (-1 or the count: at the end, whether sorted or not);
+// the index of the new entry, or -1 when the control takes no strings or the
+// index lies outside.
+int InsertControlString(QWidget* control, int index, const std::string& text);
+// False when there is no such entry.
+bool DeleteControlString(QWidget* control, int index);
+bool ReplaceControlString(QWidget* control, int index, const std::string& text);
+// The number of entries; -1 when the control has none.
+int ControlStringCount(const QWidget* control);
+// The selected entry, -1 for none; selecting -1 clears the selection.
+int ControlSelection(const QWidget* control);
+void SelectControlEntry(QWidget* control, int index);

@@ -22,8 +22,10 @@ enum class ControlKind {
   Tree,
   ListView,       // report view with column headers
   Tab,            // tab control inside a dialog
-  Placeholder,    // an empty area that the dialog fills itself (animation, preview)
-  Picture,        // a framed picture or preview area
+  Placeholder,    // an empty area that the dialog fills itself (animation)
+  Picture,        // a framed picture
+  UpDown,         // a pair of arrows that report steps of -1 (up) and +1 (down), see CDlgForm::OnStep
+  Preview,        // an area the dialog draws through the drawing interface, see CPreviewArea
 };
 
 // Control flags.

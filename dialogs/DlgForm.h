@@ -14,6 +14,7 @@
 // its own controls: not during OnInitDialog, not during UpdateData(false) and
 // not inside a Filling scope.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/core/Ui.h"
 
 class CDataExchange;
+class CUpDownControl;
 
 enum class ControlEvent {
   Changed,        // text edited, box checked or cleared, radio chosen, selection or value changed
@@ -67,6 +69,8 @@ class CDlgForm {
   void OnDoubleClicked(int id, std::function<void()> handler) {
     On(id, ControlEvent::DoubleClicked, std::move(handler));
   }
+  // An up-down control's steps: -1 for its up arrow, +1 for its down arrow.
+  void OnStep(int id, std::function<void(int)> handler);
 
   // Small control helpers (none of them notifies; texts of multi-line edits
   // are in the model's CR LF form).
@@ -76,6 +80,13 @@ class CDlgForm {
   void SetItemText(int id, const std::string& text);
   int AddString(int id, const std::string& text);  // combo or list box, see AddControlString
   void ResetContent(int id);
+  // Entries by position, keeping the selection (see InsertControlString).
+  int InsertString(int id, int index, const std::string& text);
+  bool DeleteString(int id, int index);
+  bool ReplaceString(int id, int index, const std::string& text);
+  int GetCount(int id) const;
+  int GetCurSel(int id) const;  // -1 for none
+  void SetCurSel(int id, int index);
 
   // While a Filling lives, control changes are the dialog's own.
   class Filling {
@@ -104,11 +115,14 @@ class CDlgForm {
 
  private:
   void Fire(int id, ControlEvent event);
+  void FireStep(int id, int step);
   void Connect(int id, QWidget* w, ControlKind kind);
 
   DialogTemplate m_template;
   DialogControls m_controls;
   std::multimap<std::pair<int, ControlEvent>, std::function<void()>> m_handlers;
+  std::multimap<int, std::function<void(int)>> m_stepHandlers;
+  std::vector<QPointer<CUpDownControl>> m_upDowns;
   std::vector<QMetaObject::Connection> m_connections;
   int m_filling = 0;
   bool m_created = false;

@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DlgForm.h"
+#include "dialogs/UpDownControl.h"
 
 namespace {
 ModalScript* g_active = nullptr;
@@ -89,6 +91,15 @@ bool SelectIndex(QWidget& root, int id, int index) {
     return true;
   }
   return false;
+}
+
+bool PressUpDown(QWidget& root, int id, int step) {
+  auto* u = FindControlAs<CUpDownControl>(&root, id);
+  if (!u || !u->isEnabled() || step == 0) return false;
+  QToolButton* arrow = step < 0 ? u->UpArrow() : u->DownArrow();
+  if (!arrow->isEnabled()) return false;
+  arrow->click();
+  return true;
 }
 
 std::string ControlText(QWidget& root, int id) {

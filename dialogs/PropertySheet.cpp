@@ -144,6 +144,7 @@ bool CDlgPropertySheet::ApplyPages() {
       return false;
     }
   }
+  OnPagesApplied();
   UpdateApplyButton();
   return true;
 }

@@ -107,3 +107,5 @@ int CElementObject::Edit() {
   InvalidateLayout();
   return 1;
 }
+
+int CElementObject::GetEditTemplateId() const { return EditObjectRequest::kTemplateId; }
