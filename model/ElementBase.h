@@ -61,6 +61,8 @@ class CElementBase {
   virtual bool CanConnectTo() const { return true; }
   // Runs the element's dialog; 1 when the user confirmed a change.
   virtual int Edit() = 0;
+  // The template of the dialog that Edit runs; 0 when it runs none.
+  virtual int GetEditTemplateId() const { return 0; }
   virtual int GetTypeId() const = 0;
   virtual Rect& GetRect(Rect& out) const;
   Rect GetRect() const {

@@ -117,3 +117,5 @@ int CElementInfoBox::Edit() {
   m_needsLayout = true;
   return 1;
 }
+
+int CElementInfoBox::GetEditTemplateId() const { return EditInfoBoxRequest::kTemplateId; }

@@ -108,3 +108,5 @@ int CElementObject::Edit() {
   InvalidateLayout();
   return 1;
 }
+
+int CElementObject::GetEditTemplateId() const { return EditObjectRequest::kTemplateId; }

@@ -12,6 +12,7 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramFactory.h"
+#include "views/ViewFactory.h"
 #include "model/DiagramKindNames.h"
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
@@ -207,6 +208,9 @@ CDocProject::~CDocProject() {
 
 CDiagramBase* CDocProject::CreateDiagram(int analysis, const std::string& name, int kind, CDiagramClasses* parent) {
   if (kind < kDiagramClasses || kind > kDiagramState) return nullptr;
+  // A kind is created only once it can be shown; until then its diagrams
+  // come only from project files.
+  if (!HasViewForKind(kind)) return nullptr;
   std::unique_ptr<CDiagramBase> diagram = CreateDiagramOfKind(kind);
   if (!diagram) return nullptr;
   diagram->SetAuthors(m_authors);

@@ -47,7 +47,8 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   // Creates a diagram of `kind` in model `analysis` below `parent` (null at
   // the top of the model), inserts it, opens its window and adds it to the
   // workspace tree; marks the project modified.  Null when the kind has no
-  // diagram class or the parent is not a top-level diagram of the list.
+  // diagram class or no view yet, or the parent is not a top-level diagram
+  // of the list.
   CDiagramBase* CreateDiagram(int analysis, const std::string& name, int kind, CDiagramClasses* parent);
   // Inserts at the sorted place; on success the document owns the diagram,
   // on failure (parent not in the list) the caller keeps it.
