@@ -151,6 +151,11 @@ void CDlgForm::SetItemText(int id, const std::string& text) {
   else if (auto* b = dynamic_cast<QAbstractButton*>(w)) b->setText(t);
 }
 
+void CDlgForm::CheckItem(int id, bool checked) {
+  Filling filling(*this);
+  if (auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(id))) b->setChecked(checked);
+}
+
 int CDlgForm::AddString(int id, const std::string& text) {
   Filling filling(*this);
   return AddControlString(GetDlgItem(id), text);

@@ -78,6 +78,8 @@ class CDlgForm {
   bool IsItemEnabled(int id) const;
   std::string GetItemText(int id) const;
   void SetItemText(int id, const std::string& text);
+  // Sets or clears a check box or radio button.
+  void CheckItem(int id, bool checked);
   int AddString(int id, const std::string& text);  // combo or list box, see AddControlString
   void ResetContent(int id);
   // Entries by position, keeping the selection (see InsertControlString).
