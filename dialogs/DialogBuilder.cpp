@@ -469,6 +469,13 @@ void ResetControlContent(QWidget* control) {
   }
 }
 
+std::string ControlStringAt(const QWidget* control, int index) {
+  if (index < 0 || index >= ControlStringCount(control)) return {};
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->itemText(index).toStdString();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->item(index)->text().toStdString();
+  return {};
+}
+
 int ControlStringCount(const QWidget* control) {
   if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->count();
   if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->count();

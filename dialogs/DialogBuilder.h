@@ -84,6 +84,8 @@ int InsertControlString(QWidget* control, int index, const std::string& text);
 // False when there is no such entry.
 bool DeleteControlString(QWidget* control, int index);
 bool ReplaceControlString(QWidget* control, int index, const std::string& text);
+// The text of the entry at the index; empty when there is no such entry.
+std::string ControlStringAt(const QWidget* control, int index);
 // The number of entries; -1 when the control has none.
 int ControlStringCount(const QWidget* control);
 // The selected entry, -1 for none; selecting -1 clears the selection.

@@ -181,6 +181,8 @@ bool CDlgForm::ReplaceString(int id, int index, const std::string& text) {
   return ReplaceControlString(GetDlgItem(id), index, text);
 }
 
+std::string CDlgForm::GetString(int id, int index) const { return ControlStringAt(GetDlgItem(id), index); }
+
 int CDlgForm::GetCount(int id) const { return ControlStringCount(GetDlgItem(id)); }
 
 int CDlgForm::GetCurSel(int id) const { return ControlSelection(GetDlgItem(id)); }

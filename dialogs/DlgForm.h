@@ -86,6 +86,7 @@ class CDlgForm {
   int InsertString(int id, int index, const std::string& text);
   bool DeleteString(int id, int index);
   bool ReplaceString(int id, int index, const std::string& text);
+  std::string GetString(int id, int index) const;  // empty when there is no such entry
   int GetCount(int id) const;
   int GetCurSel(int id) const;  // -1 for none
   void SetCurSel(int id, int index);
