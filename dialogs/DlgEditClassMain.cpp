@@ -95,6 +95,7 @@ bool CDlgEditClassMain::OnApply() {
     }
   }
   m_changed = 1;
+  const std::string oldName = m_class->GetName();
   m_class->SetCompartments(m_showAttributes ? (m_showOperations ? compartments::Both : compartments::Attributes)
                                             : (m_showOperations ? compartments::Operations : compartments::None));
   m_class->SetStereotypeShown(m_showStereotype);
@@ -102,10 +103,8 @@ bool CDlgEditClassMain::OnApply() {
   m_class->SetAbstract(m_abstract);
   m_class->SetStereotype(m_stereotype);
   m_class->SetDescription(m_description);
-  // Constructors are named like their class.
-  if (!m_diagram->IsAnalysis())
-    for (COperation* op : m_class->GetOperations())
-      if (op->GetType().empty()) op->SetName(name);
+  // Constructors and the destructor are named after their class.
+  if (!m_diagram->IsAnalysis()) m_class->RenameConstructors(oldName, name);
   UpdateProjectViews();
   AddStereotypeName(*m_diagram, m_stereotype);
   m_class->SetModified(1);
