@@ -1,6 +1,7 @@
 #include "dialogs/DialogBuilder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <climits>
 
+#include "dialogs/ControlWidgets.h"
 #include "dialogs/DlgForm.h"
 #include "dialogs/PreviewArea.h"
 #include "dialogs/UpDownControl.h"
@@ -34,6 +35,7 @@ bool IsField(ControlKind k) {
     case ControlKind::MultiLineEdit:
     case ControlKind::DropDownList:
     case ControlKind::ComboBox:
+    case ControlKind::SimpleComboBox:
     case ControlKind::ListBox:
     case ControlKind::Spin:
     case ControlKind::Tree:
@@ -52,6 +54,7 @@ bool IsField(ControlKind k) {
 bool IsTall(ControlKind k) {
   switch (k) {
     case ControlKind::MultiLineEdit:
+    case ControlKind::SimpleComboBox:
     case ControlKind::ListBox:
     case ControlKind::Tree:
     case ControlKind::ListView:
@@ -86,14 +89,14 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::Edit: {
       auto* e = new QLineEdit(parent);
-      e->setReadOnly(c.flags & kReadOnly);
+      SetEditReadOnly(e, c.flags & kReadOnly);
       e->setMinimumWidth(180);
       w = e;
       break;
     }
     case ControlKind::MultiLineEdit: {
       auto* e = new QPlainTextEdit(parent);
-      e->setReadOnly(c.flags & kReadOnly);
+      SetEditReadOnly(e, c.flags & kReadOnly);
       e->setTabChangesFocus(true);
       e->setMinimumHeight(72);
       w = e;
@@ -131,6 +134,13 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = cb;
       break;
     }
+    case ControlKind::SimpleComboBox: {
+      auto* cb = new CSimpleComboBox(parent);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      cb->setMinimumContentsLength(12);
+      w = cb;
+      break;
+    }
     case ControlKind::ListBox: {
       auto* lb = new QListWidget(parent);
       lb->setSelectionMode((c.flags & kMultiSelect) ? QAbstractItemView::ExtendedSelection
@@ -142,12 +152,9 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::GroupBox:
       w = new QGroupBox(text, parent);
       break;
-    case ControlKind::Spin: {
-      auto* s = new QSpinBox(parent);
-      s->setRange(INT_MIN, INT_MAX);
-      w = s;
+    case ControlKind::Spin:
+      w = new CSpinField(parent);
       break;
-    }
     case ControlKind::Tree:
     case ControlKind::ListView: {
       auto* t = new QTreeWidget(parent);
@@ -190,7 +197,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = new CPreviewArea(parent);
       break;
   }
-  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox)
+  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox ||
+      c.kind == ControlKind::SimpleComboBox)
     w->setProperty(kSortedProperty, bool(c.flags & kSorted));
   if (c.id != kIdStatic) w->setObjectName(ControlName(c.id));
   if (c.width > 0 || c.height > 0)
@@ -360,6 +368,62 @@ DialogControls BuildDialogControls(QWidget* host, const DialogTemplate& tmpl) {
   return out;
 }
 
+void SetEditReadOnly(QWidget* edit, bool readOnly) {
+  if (auto* e = dynamic_cast<QLineEdit*>(edit)) e->setReadOnly(readOnly);
+  else if (auto* p = dynamic_cast<QPlainTextEdit*>(edit)) p->setReadOnly(readOnly);
+  else return;
+  // A read-only edit shows on the window's colour, an editable one on the
+  // colour of entry fields.
+  QPalette palette = edit->palette();
+  const QPalette inherited = edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base,
+                     readOnly ? inherited.color(group, QPalette::Window) : inherited.color(group, QPalette::Base));
+  edit->setPalette(palette);
+}
+
+void SelectWholeText(QWidget* control) {
+  if (auto* e = dynamic_cast<QLineEdit*>(control)) e->selectAll();
+  else if (auto* p = dynamic_cast<QPlainTextEdit*>(control)) p->selectAll();
+  else if (auto* s = dynamic_cast<QAbstractSpinBox*>(control)) s->selectAll();
+  else if (auto* cb = dynamic_cast<QComboBox*>(control); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+}
+
+QWidget* FocusFirstControl(const DialogControls& controls, const DialogTemplate& tmpl) {
+  for (const ControlTemplate& c : tmpl.controls) {
+    if (c.id == kIdStatic || !TakesFocus(c.kind)) continue;
+    QWidget* w = controls.Get(c.id);
+    if (!w || !w->isEnabled() || w->isHidden() || w->focusPolicy() == Qt::NoFocus) continue;
+    w->setFocus(Qt::TabFocusReason);
+    SelectWholeText(w);
+    return w;
+  }
+  return nullptr;
+}
+
+void LayOutNow(QWidget* widget) {
+  // What showing the window does first, top down: each widget takes the size
+  // its parent gave it and places its children.  Showing it later does the
+  // same again, for the widgets that place nothing while they are hidden.
+  if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent resize(widget->size(), QSize());
+    QApplication::sendEvent(widget, &resize);
+  }
+  if (QLayout* layout = widget->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
+  for (QObject* child : widget->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) LayOutNow(w);
+}
+
+QSize PreferredSizeOf(const DialogTemplate& tmpl) {
+  QWidget probe;
+  BuildDialogControls(&probe, tmpl);
+  probe.ensurePolished();
+  return probe.sizeHint();
+}
+
 QWidget* FindControl(const QWidget* root, int id) {
   if (!root) return nullptr;
   if (auto* form = dynamic_cast<const CDlgForm*>(root))
@@ -409,6 +473,13 @@ void ResetControlContent(QWidget* control) {
   } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
     while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
   }
+}
+
+std::string ControlStringAt(const QWidget* control, int index) {
+  if (index < 0 || index >= ControlStringCount(control)) return {};
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->itemText(index).toStdString();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->item(index)->text().toStdString();
+  return {};
 }
 
 int ControlStringCount(const QWidget* control) {

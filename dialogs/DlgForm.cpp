@@ -37,6 +37,14 @@ bool CDlgForm::UpdateData(bool saveAndValidate) {
   return !dx.Failed();
 }
 
+void CDlgForm::ReadControls() {
+  if (!m_created) return;
+  CDataExchange dx = CDataExchange::Reading(*this);
+  DoDataExchange(dx);
+}
+
+QWidget* CDlgForm::FocusFirstControl() { return m_created ? ::FocusFirstControl(m_controls, m_template) : nullptr; }
+
 void CDlgForm::On(int id, ControlEvent event, std::function<void()> handler) {
   m_handlers.emplace(std::make_pair(id, event), std::move(handler));
 }
@@ -103,6 +111,10 @@ void CDlgForm::CreateControls(QWidget* host) {
   m_controls = BuildDialogControls(host, m_template);
   for (const auto& [id, w] : m_controls.byId) Connect(id, w, m_controls.templates[id].kind);
   m_created = true;
+  // A window of its own takes the size its controls ask for; a page has the
+  // size its sheet gave it.
+  if (host->isWindow()) host->adjustSize();
+  LayOutNow(host);
 }
 
 void CDlgForm::RunInitDialog() {
@@ -142,6 +154,11 @@ void CDlgForm::SetItemText(int id, const std::string& text) {
   else if (auto* b = dynamic_cast<QAbstractButton*>(w)) b->setText(t);
 }
 
+void CDlgForm::CheckItem(int id, bool checked) {
+  Filling filling(*this);
+  if (auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(id))) b->setChecked(checked);
+}
+
 int CDlgForm::AddString(int id, const std::string& text) {
   Filling filling(*this);
   return AddControlString(GetDlgItem(id), text);
@@ -174,6 +191,8 @@ bool CDlgForm::ReplaceString(int id, int index, const std::string& text) {
   Filling filling(*this);
   return ReplaceControlString(GetDlgItem(id), index, text);
 }
+
+std::string CDlgForm::GetString(int id, int index) const { return ControlStringAt(GetDlgItem(id), index); }
 
 int CDlgForm::GetCount(int id) const { return ControlStringCount(GetDlgItem(id)); }
 
@@ -227,4 +246,8 @@ void CDlgBase::OnOK() {
 void CDlgBase::PrepareModal() {
   CreateControls(this);
   RunInitDialog();
+  // What the initialisation filled in may ask for more room.
+  adjustSize();
+  LayOutNow(this);
+  FocusFirstControl();
 }

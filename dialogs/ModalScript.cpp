@@ -60,10 +60,10 @@ bool TypeText(QWidget& root, int id, const std::string& text) {
   } else if (auto* cb = dynamic_cast<QComboBox*>(w); cb && cb->isEditable()) {
     cb->setEditText(t);
   } else if (auto* s = dynamic_cast<QSpinBox*>(w)) {
-    bool ok = false;
-    int v = t.trimmed().toInt(&ok);
-    if (!ok) return false;
-    s->setValue(v);
+    // Into the field's edit, as typed: the exchange judges the text on OK.
+    auto* edit = s->findChild<QLineEdit*>();
+    if (!edit || s->isReadOnly()) return false;
+    edit->setText(t);
   } else {
     return false;
   }

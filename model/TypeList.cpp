@@ -13,8 +13,6 @@ namespace {
 const char kSection[] = "TypeList";
 const char kKey[] = "Path";
 const char kListFile[] = "__TYPE__.lst";
-const char kHeaderFile[] = "__TYPE__.h";
-const char kImplementationFile[] = "__TYPE__.cpp";
 
 // Smallest stored sizes of a record entry (see the readers).
 constexpr std::size_t kMinEnumBytes = 1 + 2;
@@ -221,26 +219,25 @@ void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation)
   header += "#endif // Tamrix__Type__H__\n";
 }
 
-bool CTypeList::GenerateTypeFiles(const std::string& directory, std::string* failure) const {
-  auto fail = [failure](const std::string& text) {
-    if (failure) *failure = text;
-    else ShowMessage(text);
-    return false;
-  };
+bool CTypeList::GenerateTypeFiles(const std::string& directory) const {
   std::string header, implementation;
   BuildTypeFiles(header, implementation);
   std::string badChar;
   auto headerBytes = EncodeTextFile(header, &badChar);
   auto implementationBytes = headerBytes ? EncodeTextFile(implementation, &badChar) : std::nullopt;
-  if (!headerBytes || !implementationBytes)
-    return fail(FormatMessage(
+  if (!headerBytes || !implementationBytes) {
+    ShowMessage(FormatMessage(
         "Die Typdateien wurden nicht erzeugt: das Zeichen \"%1\" kann in den Dateien nicht dargestellt werden.",
         badChar));
+    return false;
+  }
   std::string failed;
-  if (!WriteFilesAtomically({{JoinPath(directory, kHeaderFile), std::move(*headerBytes)},
-                             {JoinPath(directory, kImplementationFile), std::move(*implementationBytes)}},
-                            nullptr, &failed))
-    return fail(FormatMessage("Die Datei \"%1\" konnte nicht geschrieben werden.\nDie Typdateien wurden nicht erzeugt.",
+  if (!WriteFilesAtomically({{JoinPath(directory, kTypeHeaderFile), std::move(*headerBytes)},
+                             {JoinPath(directory, kTypeImplementationFile), std::move(*implementationBytes)}},
+                            nullptr, &failed)) {
+    ShowMessage(FormatMessage("Die Datei \"%1\" konnte nicht geschrieben werden.\nDie Typdateien wurden nicht erzeugt.",
                               failed));
+    return false;
+  }
   return true;
 }

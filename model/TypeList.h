@@ -12,6 +12,10 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Ui.h"
 
+// The names of the generated type files.
+inline const std::string kTypeHeaderFile = "__TYPE__.h";
+inline const std::string kTypeImplementationFile = "__TYPE__.cpp";
+
 // The path value that means "no directory chosen yet".
 inline const std::string kTypeListNoPath = "Bitte Pfad wählen!";
 
@@ -185,9 +189,8 @@ class CTypeList {
   // never overwritten.  Errors are shown; false then.
   bool Save();
   // Writes "__TYPE__.h" and "__TYPE__.cpp" into the directory: both or
-  // neither.  A failure gives false and is shown to the user, or, with
-  // `failure`, described there and not shown.
-  bool GenerateTypeFiles(const std::string& directory, std::string* failure = nullptr) const;
+  // neither.  A failure is shown to the user and gives false.
+  bool GenerateTypeFiles(const std::string& directory) const;
   // The texts of the two files (UTF-8, line ends "\n").
   void BuildTypeFiles(std::string& header, std::string& implementation) const;
 

@@ -531,18 +531,3 @@ TEST_F(TypeListTest, EditorsRunOnTheObjectsThemselves) {
   EXPECT_EQ(c.GetOperation(0)->GetName(), "Punkt");
 }
 }  // namespace
-
-namespace {
-TEST_F(TypeListTest, GenerationFailureCanBeHandedBackInsteadOfShown) {
-  TempDir dir;
-  CTypeList list;
-  ScriptedMessages messages;
-  std::string failure;
-  EXPECT_FALSE(list.GenerateTypeFiles(dir.File("fehlt"), &failure));
-  EXPECT_TRUE(messages.asked.empty());
-  EXPECT_NE(failure.find(dir.File("fehlt") + "/__TYPE__.h"), std::string::npos) << failure;
-  failure.clear();
-  EXPECT_TRUE(list.GenerateTypeFiles(dir.Path(), &failure));
-  EXPECT_TRUE(failure.empty());
-}
-}  // namespace
