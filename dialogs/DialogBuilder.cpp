@@ -1,6 +1,7 @@
 #include "dialogs/DialogBuilder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +16,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QTabWidget>
+#include <QResizeEvent>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <climits>
 
+#include "dialogs/ControlWidgets.h"
 #include "dialogs/DlgForm.h"
 #include "dialogs/PreviewArea.h"
 #include "dialogs/UpDownControl.h"
@@ -34,6 +35,7 @@ bool IsField(ControlKind k) {
     case ControlKind::MultiLineEdit:
     case ControlKind::DropDownList:
     case ControlKind::ComboBox:
+    case ControlKind::SimpleComboBox:
     case ControlKind::ListBox:
     case ControlKind::Spin:
     case ControlKind::Tree:
@@ -52,10 +54,10 @@ bool IsField(ControlKind k) {
 bool IsTall(ControlKind k) {
   switch (k) {
     case ControlKind::MultiLineEdit:
+    case ControlKind::SimpleComboBox:
     case ControlKind::ListBox:
     case ControlKind::Tree:
     case ControlKind::ListView:
-    case ControlKind::Tab:
     case ControlKind::Placeholder:
     case ControlKind::Picture:
     case ControlKind::Preview:
@@ -87,14 +89,14 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::Edit: {
       auto* e = new QLineEdit(parent);
-      e->setReadOnly(c.flags & kReadOnly);
+      SetEditReadOnly(e, c.flags & kReadOnly);
       e->setMinimumWidth(180);
       w = e;
       break;
     }
     case ControlKind::MultiLineEdit: {
       auto* e = new QPlainTextEdit(parent);
-      e->setReadOnly(c.flags & kReadOnly);
+      SetEditReadOnly(e, c.flags & kReadOnly);
       e->setTabChangesFocus(true);
       e->setMinimumHeight(72);
       w = e;
@@ -132,6 +134,13 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = cb;
       break;
     }
+    case ControlKind::SimpleComboBox: {
+      auto* cb = new CSimpleComboBox(parent);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      cb->setMinimumContentsLength(12);
+      w = cb;
+      break;
+    }
     case ControlKind::ListBox: {
       auto* lb = new QListWidget(parent);
       lb->setSelectionMode((c.flags & kMultiSelect) ? QAbstractItemView::ExtendedSelection
@@ -143,12 +152,9 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::GroupBox:
       w = new QGroupBox(text, parent);
       break;
-    case ControlKind::Spin: {
-      auto* s = new QSpinBox(parent);
-      s->setRange(INT_MIN, INT_MAX);
-      w = s;
+    case ControlKind::Spin:
+      w = new CSpinField(parent);
       break;
-    }
     case ControlKind::Tree:
     case ControlKind::ListView: {
       auto* t = new QTreeWidget(parent);
@@ -163,9 +169,13 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = t;
       break;
     }
-    case ControlKind::Tab:
-      w = new QTabWidget(parent);
+    case ControlKind::Tab: {
+      auto* t = new QTabBar(parent);
+      t->setExpanding(false);
+      t->setIconSize(QSize(16, 16));
+      w = t;
       break;
+    }
     case ControlKind::Placeholder: {
       auto* f = new QFrame(parent);
       f->setMinimumSize(80, 40);
@@ -187,7 +197,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = new CPreviewArea(parent);
       break;
   }
-  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox)
+  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox ||
+      c.kind == ControlKind::SimpleComboBox)
     w->setProperty(kSortedProperty, bool(c.flags & kSorted));
   if (c.id != kIdStatic) w->setObjectName(ControlName(c.id));
   if (c.width > 0 || c.height > 0)
@@ -357,6 +368,62 @@ DialogControls BuildDialogControls(QWidget* host, const DialogTemplate& tmpl) {
   return out;
 }
 
+void SetEditReadOnly(QWidget* edit, bool readOnly) {
+  if (auto* e = dynamic_cast<QLineEdit*>(edit)) e->setReadOnly(readOnly);
+  else if (auto* p = dynamic_cast<QPlainTextEdit*>(edit)) p->setReadOnly(readOnly);
+  else return;
+  // A read-only edit shows on the window's colour, an editable one on the
+  // colour of entry fields.
+  QPalette palette = edit->palette();
+  const QPalette inherited = edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base,
+                     readOnly ? inherited.color(group, QPalette::Window) : inherited.color(group, QPalette::Base));
+  edit->setPalette(palette);
+}
+
+void SelectWholeText(QWidget* control) {
+  if (auto* e = dynamic_cast<QLineEdit*>(control)) e->selectAll();
+  else if (auto* p = dynamic_cast<QPlainTextEdit*>(control)) p->selectAll();
+  else if (auto* s = dynamic_cast<QAbstractSpinBox*>(control)) s->selectAll();
+  else if (auto* cb = dynamic_cast<QComboBox*>(control); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+}
+
+QWidget* FocusFirstControl(const DialogControls& controls, const DialogTemplate& tmpl) {
+  for (const ControlTemplate& c : tmpl.controls) {
+    if (c.id == kIdStatic || !TakesFocus(c.kind)) continue;
+    QWidget* w = controls.Get(c.id);
+    if (!w || !w->isEnabled() || w->isHidden() || w->focusPolicy() == Qt::NoFocus) continue;
+    w->setFocus(Qt::TabFocusReason);
+    SelectWholeText(w);
+    return w;
+  }
+  return nullptr;
+}
+
+void LayOutNow(QWidget* widget) {
+  // What showing the window does first, top down: each widget takes the size
+  // its parent gave it and places its children.  Showing it later does the
+  // same again, for the widgets that place nothing while they are hidden.
+  if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent resize(widget->size(), QSize());
+    QApplication::sendEvent(widget, &resize);
+  }
+  if (QLayout* layout = widget->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
+  for (QObject* child : widget->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) LayOutNow(w);
+}
+
+QSize PreferredSizeOf(const DialogTemplate& tmpl) {
+  QWidget probe;
+  BuildDialogControls(&probe, tmpl);
+  probe.ensurePolished();
+  return probe.sizeHint();
+}
+
 QWidget* FindControl(const QWidget* root, int id) {
   if (!root) return nullptr;
   if (auto* form = dynamic_cast<const CDlgForm*>(root))
@@ -391,6 +458,7 @@ int AddControlString(QWidget* control, const std::string& text) {
     lb->insertItem(at, s);
     return at;
   }
+  if (auto* tabs = dynamic_cast<QTabBar*>(control)) return tabs->addTab(s);
   return -1;
 }
 
@@ -402,17 +470,28 @@ void ResetControlContent(QWidget* control) {
     lb->clear();
   } else if (auto* t = dynamic_cast<QTreeWidget*>(control)) {
     t->clear();
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
   }
+}
+
+std::string ControlStringAt(const QWidget* control, int index) {
+  if (index < 0 || index >= ControlStringCount(control)) return {};
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->itemText(index).toStdString();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->item(index)->text().toStdString();
+  return {};
 }
 
 int ControlStringCount(const QWidget* control) {
   if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->count();
   if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->count();
+  if (auto* tabs = dynamic_cast<const QTabBar*>(control)) return tabs->count();
   return -1;
 }
 
 int ControlSelection(const QWidget* control) {
   if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->currentIndex();
+  if (auto* tabs = dynamic_cast<const QTabBar*>(control)) return tabs->currentIndex();
   if (auto* lb = dynamic_cast<const QListWidget*>(control)) {
     const auto items = lb->selectedItems();
     return items.isEmpty() ? -1 : lb->row(items.front());
@@ -434,6 +513,9 @@ void SelectControlEntry(QWidget* control, int index) {
       lb->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     else
       lb->setCurrentRow(-1, QItemSelectionModel::Clear);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    // A row of tabs always shows one of them.
+    if (index >= 0) tabs->setCurrentIndex(index);
   }
 }
 
@@ -450,6 +532,8 @@ int InsertControlString(QWidget* control, int index, const std::string& text) {
     if (cb->isEditable() && selected < 0) cb->setEditText(edit);
   } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
     lb->insertItem(index, s);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    tabs->insertTab(index, s);
   }
   SelectControlEntry(control, selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
   return index;
@@ -465,6 +549,8 @@ bool DeleteControlString(QWidget* control, int index) {
     if (cb->isEditable()) cb->setEditText(selected == index ? QString() : edit);
   } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
     delete lb->takeItem(index);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    tabs->removeTab(index);
   }
   SelectControlEntry(control, selected < 0 || selected == index ? -1 : (selected > index ? selected - 1 : selected));
   return true;
@@ -481,6 +567,8 @@ bool ReplaceControlString(QWidget* control, int index, const std::string& text) 
     if (cb->isEditable() && selected != index) cb->setEditText(edit);
   } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
     lb->item(index)->setText(s);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    tabs->setTabText(index, s);
   }
   SelectControlEntry(control, selected);
   return true;

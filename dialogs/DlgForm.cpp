@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include "dialogs/DataExchange.h"
@@ -35,6 +36,14 @@ bool CDlgForm::UpdateData(bool saveAndValidate) {
   }
   return !dx.Failed();
 }
+
+void CDlgForm::ReadControls() {
+  if (!m_created) return;
+  CDataExchange dx = CDataExchange::Reading(*this);
+  DoDataExchange(dx);
+}
+
+QWidget* CDlgForm::FocusFirstControl() { return m_created ? ::FocusFirstControl(m_controls, m_template) : nullptr; }
 
 void CDlgForm::On(int id, ControlEvent event, std::function<void()> handler) {
   m_handlers.emplace(std::make_pair(id, event), std::move(handler));
@@ -80,6 +89,8 @@ void CDlgForm::Connect(int id, QWidget* w, ControlKind kind) {
     m_connections.push_back(QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, doubled));
   } else if (auto* s = dynamic_cast<QSpinBox*>(w)) {
     m_connections.push_back(QObject::connect(s, &QSpinBox::valueChanged, s, changed));
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(w)) {
+    m_connections.push_back(QObject::connect(tabs, &QTabBar::currentChanged, tabs, changed));
   } else if (auto* u = dynamic_cast<CUpDownControl*>(w)) {
     // The control calls back into this form; the form unhooks it when it goes.
     u->SetStepHandler([this, id](int step) { FireStep(id, step); });
@@ -100,6 +111,10 @@ void CDlgForm::CreateControls(QWidget* host) {
   m_controls = BuildDialogControls(host, m_template);
   for (const auto& [id, w] : m_controls.byId) Connect(id, w, m_controls.templates[id].kind);
   m_created = true;
+  // A window of its own takes the size its controls ask for; a page has the
+  // size its sheet gave it.
+  if (host->isWindow()) host->adjustSize();
+  LayOutNow(host);
 }
 
 void CDlgForm::RunInitDialog() {
@@ -139,9 +154,22 @@ void CDlgForm::SetItemText(int id, const std::string& text) {
   else if (auto* b = dynamic_cast<QAbstractButton*>(w)) b->setText(t);
 }
 
+void CDlgForm::CheckItem(int id, bool checked) {
+  Filling filling(*this);
+  if (auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(id))) b->setChecked(checked);
+}
+
 int CDlgForm::AddString(int id, const std::string& text) {
   Filling filling(*this);
   return AddControlString(GetDlgItem(id), text);
+}
+
+int CDlgForm::AddTab(int id, const std::string& text, const QIcon& icon) {
+  Filling filling(*this);
+  auto* tabs = GetItem<QTabBar>(id);
+  if (!tabs) return -1;
+  const int index = tabs->addTab(icon, QString::fromStdString(text));
+  return index;
 }
 
 void CDlgForm::ResetContent(int id) {
@@ -163,6 +191,8 @@ bool CDlgForm::ReplaceString(int id, int index, const std::string& text) {
   Filling filling(*this);
   return ReplaceControlString(GetDlgItem(id), index, text);
 }
+
+std::string CDlgForm::GetString(int id, int index) const { return ControlStringAt(GetDlgItem(id), index); }
 
 int CDlgForm::GetCount(int id) const { return ControlStringCount(GetDlgItem(id)); }
 
@@ -216,4 +246,8 @@ void CDlgBase::OnOK() {
 void CDlgBase::PrepareModal() {
   CreateControls(this);
   RunInitDialog();
+  // What the initialisation filled in may ask for more room.
+  adjustSize();
+  LayOutNow(this);
+  FocusFirstControl();
 }

@@ -26,6 +26,7 @@
 
 class CDataExchange;
 class CUpDownControl;
+class QIcon;
 
 enum class ControlEvent {
   Changed,        // text edited, box checked or cleared, radio chosen, selection or value changed
@@ -53,8 +54,15 @@ class CDlgForm {
 
   // Controls to members (true) or members to controls (false).  Reading
   // validates: on a refused value the message has been shown, the control has
-  // the focus and the result is false.
+  // the focus and the result is false.  Only OK, Apply and "Anwenden" read
+  // this way.
   bool UpdateData(bool saveAndValidate = true);
+  // Controls to members while the user works (a click or keystroke that the
+  // dialog reacts to): nothing is validated, refused or written back.
+  void ReadControls();
+  // Gives the focus to the first control that takes it, its text selected,
+  // as the dialog or page opens.
+  QWidget* FocusFirstControl();
 
   void On(int id, ControlEvent event, std::function<void()> handler);
   void OnChanged(int id, std::function<void()> handler) { On(id, ControlEvent::Changed, std::move(handler)); }
@@ -71,12 +79,18 @@ class CDlgForm {
   bool IsItemEnabled(int id) const;
   std::string GetItemText(int id) const;
   void SetItemText(int id, const std::string& text);
+  // Sets or clears a check box or radio button.
+  void CheckItem(int id, bool checked);
   int AddString(int id, const std::string& text);  // combo or list box, see AddControlString
+  // A tab with its picture at the end of a tab row; its index, -1 when the
+  // control is no tab row.
+  int AddTab(int id, const std::string& text, const QIcon& icon);
   void ResetContent(int id);
   // Entries by position, keeping the selection (see InsertControlString).
   int InsertString(int id, int index, const std::string& text);
   bool DeleteString(int id, int index);
   bool ReplaceString(int id, int index, const std::string& text);
+  std::string GetString(int id, int index) const;  // empty when there is no such entry
   int GetCount(int id) const;
   int GetCurSel(int id) const;  // -1 for none
   void SetCurSel(int id, int index);
@@ -100,7 +114,8 @@ class CDlgForm {
   // the controls from the members.
   virtual void OnInitDialog() { UpdateData(false); }
 
-  // Builds the controls into `host` and connects their notifications.
+  // Builds the controls into `host`, connects their notifications and lays
+  // them out, so that they have their sizes when OnInitDialog runs.
   void CreateControls(QWidget* host);
   // OnInitDialog in a Filling scope.
   void RunInitDialog();
