@@ -4,7 +4,6 @@
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/NameNormalize.h"
-#include "model/Operation.h"
 
 namespace {
 constexpr int kIdName = 1148, kIdAbstract = 1076, kIdStereotype = 1028, kIdStereotypeBox = 1042,
@@ -95,7 +94,6 @@ bool CDlgEditClassMain::OnApply() {
     }
   }
   m_changed = 1;
-  const std::string oldName = m_class->GetName();
   m_class->SetCompartments(m_showAttributes ? (m_showOperations ? compartments::Both : compartments::Attributes)
                                             : (m_showOperations ? compartments::Operations : compartments::None));
   m_class->SetStereotypeShown(m_showStereotype);
@@ -103,8 +101,7 @@ bool CDlgEditClassMain::OnApply() {
   m_class->SetAbstract(m_abstract);
   m_class->SetStereotype(m_stereotype);
   m_class->SetDescription(m_description);
-  // Constructors and the destructor are named after their class.
-  if (!m_diagram->IsAnalysis()) m_class->RenameConstructors(oldName, name);
+  // The sheet renames the constructors once every page has applied.
   UpdateProjectViews();
   AddStereotypeName(*m_diagram, m_stereotype);
   m_class->SetModified(1);
