@@ -1,8 +1,11 @@
 #pragma once
 // What a diagram view asks of the project document beyond the model's
 // services: creating a model's general class diagram (and opening its
-// window).  The document implements it; a view reaches it through its
+// window), the count of running print jobs and the project's title for
+// printed pages.  The document implements it; a view reaches it through its
 // project, or through hooks given to it (tests).
+#include <string>
+
 class CDiagramClasses;
 
 class CViewDocumentHooks {
@@ -13,4 +16,9 @@ class CViewDocumentHooks {
   // workspace tree.  The existing one when the model has one already; null
   // when it could not be created.
   virtual CDiagramClasses* CreateGeneralClassDiagram(int analysis) = 0;
+  // A print job or print preview starts or ends.
+  virtual void BeginPrintRun() {}
+  virtual void EndPrintRun() {}
+  // The title that printed pages name the project by.
+  virtual std::string GetProjectTitle() const { return {}; }
 };
