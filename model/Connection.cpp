@@ -295,12 +295,8 @@ void CConnection::CopyFrom(const CConnection& source) {
   m_bendPoints = source.m_bendPoints;
 }
 
-Rect& CConnection::GetBoundsRect(Rect& out, const CDrawServices& view) const {
-  if (m_bendPoints.empty()) {
-    out = Rect();
-    return out;
-  }
-  const int zoom = view.GetZoom();
+Rect CConnection::RouteBounds() const {
+  if (m_bendPoints.empty()) return Rect();
   int minX = m_bendPoints[0].x, maxX = minX, minY = m_bendPoints[0].y, maxY = minY;
   for (const Point& p : m_bendPoints) {
     minX = std::min(minX, p.x);
@@ -308,9 +304,19 @@ Rect& CConnection::GetBoundsRect(Rect& out, const CDrawServices& view) const {
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
+  return Rect(minX, maxY, maxX, minY);
+}
+
+Rect& CConnection::GetBoundsRect(Rect& out, const CDrawServices& view) const {
+  if (m_bendPoints.empty()) {
+    out = Rect();
+    return out;
+  }
+  const int zoom = view.GetZoom();
+  const Rect b = RouteBounds();
   const int a = MulDiv(100, zoom, 100);
-  out = Rect(MulDiv(minX - a, zoom, 100), MulDiv(minY - a, zoom, 100), MulDiv(maxX + a, zoom, 100),
-             MulDiv(maxY + a, zoom, 100));
+  out = Rect(MulDiv(b.left - a, zoom, 100), MulDiv(b.bottom - a, zoom, 100), MulDiv(b.right + a, zoom, 100),
+             MulDiv(b.top + a, zoom, 100));
   return out;
 }
 
@@ -530,13 +536,7 @@ void CConnection::Draw(DrawContext& dc, CDrawServices& view) {
 
 Rect CConnection::DrawnReach(CDrawServices& view) const {
   if (m_bendPoints.empty()) return Rect();
-  int minX = m_bendPoints[0].x, maxX = minX, minY = m_bendPoints[0].y, maxY = minY;
-  for (const Point& p : m_bendPoints) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
+  const Rect b = RouteBounds();
   // No character is wider than the font's height; labels sit at most two
   // lines and a small offset away from the route.
   std::size_t longest = m_name.size() + 2;
@@ -546,7 +546,7 @@ Rect CConnection::DrawnReach(CDrawServices& view) const {
   const int h = std::max(std::abs(view.GetElementFont(kTextConnections).height), 240);
   const long long reach = (static_cast<long long>(longest) + 2) * h + MulDiv(400, zoom, 100);
   const int r = int(std::min<long long>(reach * 100 / zoom, 120000));  // beyond the diagram area anyway
-  return Rect(minX - r, maxY + r, maxX + r, minY - r);
+  return Rect(b.left - r, b.top + r, b.right + r, b.bottom - r);
 }
 
 void CConnection::DrawLine(DrawContext& dc, CDrawServices& view) {

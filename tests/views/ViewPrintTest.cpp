@@ -42,6 +42,16 @@ struct PrintFixture : ::testing::Test {
     diagram.GetClasses().push_back(c);
     return c;
   }
+  CConnection* Join(CClass* a, CClass* b) {
+    auto* c = new CConnection;
+    c->SetKind(kConnectionAssociation);
+    c->SetEnd1(a);
+    c->SetEnd2(b);
+    a->AttachConnection(c);
+    b->AttachConnection(c);
+    diagram.GetConnections().push_back(c);
+    return c;
+  }
   std::vector<PrintedPage> PrintAll() {
     EXPECT_TRUE(view.GetCommandRoute().Execute(viewcmd::Print));
     return service.printer.Pages();
@@ -124,18 +134,10 @@ TEST_F(ViewPrint, EachElementIsDrawnOnThePagesItReaches) {
 }
 
 TEST_F(ViewPrint, ConnectionsFarFromAPageAreNotDrawnThere) {
-  CClass* a = AddClass("A", 1000, -1000);
-  CClass* b = AddClass("B", 5000, -1000);
-  auto* c = new CConnection;
-  c->SetKind(kConnectionAssociation);
+  CConnection* c = Join(AddClass("A", 1000, -1000), AddClass("B", 5000, -1000));
   c->SetName("liefert");
   c->SetStartRole("Lieferant");
   c->SetEndMultiplicity("1..*");
-  c->SetEnd1(a);
-  c->SetEnd2(b);
-  a->AttachConnection(c);
-  b->AttachConnection(c);
-  diagram.GetConnections().push_back(c);
   const auto pages = PrintAll();
   ASSERT_EQ(pages.size(), 4u);
   for (const char* text : {"liefert", "Lieferant", "1..*"}) {
@@ -146,17 +148,8 @@ TEST_F(ViewPrint, ConnectionsFarFromAPageAreNotDrawnThere) {
 
 TEST_F(ViewPrint, LabelsThatReachIntoAPageAreDrawnThere) {
   // The route ends left of page 2; its role name runs on across the cut.
-  CClass* a = AddClass("A", 7000, -1000);
-  CClass* b = AddClass("B", 10200, -1000);
-  auto* c = new CConnection;
-  c->SetKind(kConnectionAssociation);
   const std::string role = "Lieferant mit einem recht langen Namen, der weiterläuft";
-  c->SetStartRole(role);
-  c->SetEnd1(a);
-  c->SetEnd2(b);
-  a->AttachConnection(c);
-  b->AttachConnection(c);
-  diagram.GetConnections().push_back(c);
+  Join(AddClass("A", 7000, -1000), AddClass("B", 10200, -1000))->SetStartRole(role);
   const auto pages = PrintAll();
   ASSERT_EQ(pages.size(), 4u);
   const RecordingDC::Op* first = FindText(pages[0], role);
