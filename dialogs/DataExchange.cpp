@@ -14,6 +14,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "dialogs/ControlWidgets.h"
+#include "dialogs/DialogBuilder.h"
 #include "dialogs/DlgForm.h"
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
@@ -67,12 +69,6 @@ bool ParseInt(const std::string& text, int& out) {
   return true;
 }
 
-void SelectAll(QWidget* w) {
-  if (auto* e = dynamic_cast<QLineEdit*>(w)) e->selectAll();
-  else if (auto* s = dynamic_cast<QSpinBox*>(w)) s->selectAll();
-  else if (auto* cb = dynamic_cast<QComboBox*>(w); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
-}
-
 int ExactItem(QComboBox* cb, const QString& text) {
   for (int i = 0; i < cb->count(); ++i)
     if (cb->itemText(i) == text) return i;
@@ -92,12 +88,12 @@ QWidget* CDataExchange::Control(int id) const {
 }
 
 void CDataExchange::Fail(int id, const std::string& message) {
-  if (m_failed || !m_save) return;
+  if (m_failed || !m_validate) return;
   m_failed = true;
   ShowMessage(message);
   if (QWidget* w = m_form.GetDlgItem(id)) {
     w->setFocus(Qt::OtherFocusReason);
-    SelectAll(w);
+    SelectWholeText(w);
   }
 }
 
@@ -153,7 +149,7 @@ void CDataExchange::Text(int id, std::string& value, int maxChars) {
     qWarning("dialog %d: control %d takes no text", m_form.Template().templateId, id);
     return;
   }
-  if (editable) {
+  if (editable && m_validate) {
     std::string bad;
     if (!Utf8ToCp1252(text, &bad)) {
       Fail(id, FormatMessage(kMsgNotStorable, bad));
@@ -176,30 +172,32 @@ void CDataExchange::Int(int id, int& value) {
     else if (auto* e = dynamic_cast<QLineEdit*>(w)) e->setText(QString::number(value));
     return;
   }
-  if (auto* s = dynamic_cast<QSpinBox*>(w)) {
-    s->interpretText();
-    value = s->value();
-  } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-    int v = 0;
-    if (!ParseInt(e->text().toStdString(), v)) {
-      Fail(id, kMsgEnterInteger);
-      return;
-    }
-    value = v;
+  // A spin field is read from its text, as typed.
+  QString text;
+  if (auto* s = dynamic_cast<QSpinBox*>(w)) text = s->cleanText();
+  else if (auto* e = dynamic_cast<QLineEdit*>(w)) text = e->text();
+  else return;
+  int v = 0;
+  if (!ParseInt(text.toStdString(), v)) {
+    Fail(id, kMsgEnterInteger);
+    return;
   }
+  value = v;
 }
 
 void CDataExchange::Int(int id, int& value, int min, int max) {
   if (m_failed) return;
   if (!m_save) {
-    if (auto* s = dynamic_cast<QSpinBox*>(Control(id))) s->setRange(min, max);
+    QWidget* w = Control(id);
+    if (auto* field = dynamic_cast<CSpinField*>(w)) field->SetStepRange(min, max);
+    else if (auto* s = dynamic_cast<QSpinBox*>(w)) s->setRange(min, max);
     Int(id, value);
     return;
   }
   int v = value;
   Int(id, v);
   if (m_failed) return;
-  if (v < min || v > max) {
+  if (m_validate && (v < min || v > max)) {
     Fail(id, FormatMessage(kMsgEnterIntegerRange, std::to_string(min), std::to_string(max)));
     return;
   }

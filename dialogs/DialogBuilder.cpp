@@ -1,6 +1,7 @@
 #include "dialogs/DialogBuilder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,13 +16,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <climits>
 
+#include "dialogs/ControlWidgets.h"
 #include "dialogs/DlgForm.h"
+#include "dialogs/PreviewArea.h"
+#include "dialogs/UpDownControl.h"
 
 namespace {
 constexpr const char* kSortedProperty = "kavorSorted";
@@ -32,6 +35,7 @@ bool IsField(ControlKind k) {
     case ControlKind::MultiLineEdit:
     case ControlKind::DropDownList:
     case ControlKind::ComboBox:
+    case ControlKind::SimpleComboBox:
     case ControlKind::ListBox:
     case ControlKind::Spin:
     case ControlKind::Tree:
@@ -39,6 +43,8 @@ bool IsField(ControlKind k) {
     case ControlKind::Tab:
     case ControlKind::Placeholder:
     case ControlKind::Picture:
+    case ControlKind::UpDown:
+    case ControlKind::Preview:
       return true;
     default:
       return false;
@@ -48,12 +54,14 @@ bool IsField(ControlKind k) {
 bool IsTall(ControlKind k) {
   switch (k) {
     case ControlKind::MultiLineEdit:
+    case ControlKind::SimpleComboBox:
     case ControlKind::ListBox:
     case ControlKind::Tree:
     case ControlKind::ListView:
     case ControlKind::Tab:
     case ControlKind::Placeholder:
     case ControlKind::Picture:
+    case ControlKind::Preview:
       return true;
     default:
       return false;
@@ -63,7 +71,7 @@ bool IsTall(ControlKind k) {
 // Controls that take the focus, and so can be a label's buddy.
 bool TakesFocus(ControlKind k) {
   return k != ControlKind::Label && k != ControlKind::GroupBox && k != ControlKind::Placeholder &&
-         k != ControlKind::Picture;
+         k != ControlKind::Picture && k != ControlKind::UpDown && k != ControlKind::Preview;
 }
 
 bool InButtonRow(const ControlTemplate& c) {
@@ -82,14 +90,14 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::Edit: {
       auto* e = new QLineEdit(parent);
-      e->setReadOnly(c.flags & kReadOnly);
+      SetEditReadOnly(e, c.flags & kReadOnly);
       e->setMinimumWidth(180);
       w = e;
       break;
     }
     case ControlKind::MultiLineEdit: {
       auto* e = new QPlainTextEdit(parent);
-      e->setReadOnly(c.flags & kReadOnly);
+      SetEditReadOnly(e, c.flags & kReadOnly);
       e->setTabChangesFocus(true);
       e->setMinimumHeight(72);
       w = e;
@@ -127,6 +135,13 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = cb;
       break;
     }
+    case ControlKind::SimpleComboBox: {
+      auto* cb = new CSimpleComboBox(parent);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      cb->setMinimumContentsLength(12);
+      w = cb;
+      break;
+    }
     case ControlKind::ListBox: {
       auto* lb = new QListWidget(parent);
       lb->setSelectionMode((c.flags & kMultiSelect) ? QAbstractItemView::ExtendedSelection
@@ -138,12 +153,9 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     case ControlKind::GroupBox:
       w = new QGroupBox(text, parent);
       break;
-    case ControlKind::Spin: {
-      auto* s = new QSpinBox(parent);
-      s->setRange(INT_MIN, INT_MAX);
-      w = s;
+    case ControlKind::Spin:
+      w = new CSpinField(parent);
       break;
-    }
     case ControlKind::Tree:
     case ControlKind::ListView: {
       auto* t = new QTreeWidget(parent);
@@ -175,8 +187,15 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = p;
       break;
     }
+    case ControlKind::UpDown:
+      w = new CUpDownControl(parent);
+      break;
+    case ControlKind::Preview:
+      w = new CPreviewArea(parent);
+      break;
   }
-  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox)
+  if (c.kind == ControlKind::ListBox || c.kind == ControlKind::DropDownList || c.kind == ControlKind::ComboBox ||
+      c.kind == ControlKind::SimpleComboBox)
     w->setProperty(kSortedProperty, bool(c.flags & kSorted));
   if (c.id != kIdStatic) w->setObjectName(ControlName(c.id));
   if (c.width > 0 || c.height > 0)
@@ -346,6 +365,62 @@ DialogControls BuildDialogControls(QWidget* host, const DialogTemplate& tmpl) {
   return out;
 }
 
+void SetEditReadOnly(QWidget* edit, bool readOnly) {
+  if (auto* e = dynamic_cast<QLineEdit*>(edit)) e->setReadOnly(readOnly);
+  else if (auto* p = dynamic_cast<QPlainTextEdit*>(edit)) p->setReadOnly(readOnly);
+  else return;
+  // A read-only edit shows on the window's colour, an editable one on the
+  // colour of entry fields.
+  QPalette palette = edit->palette();
+  const QPalette inherited = edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base,
+                     readOnly ? inherited.color(group, QPalette::Window) : inherited.color(group, QPalette::Base));
+  edit->setPalette(palette);
+}
+
+void SelectWholeText(QWidget* control) {
+  if (auto* e = dynamic_cast<QLineEdit*>(control)) e->selectAll();
+  else if (auto* p = dynamic_cast<QPlainTextEdit*>(control)) p->selectAll();
+  else if (auto* s = dynamic_cast<QAbstractSpinBox*>(control)) s->selectAll();
+  else if (auto* cb = dynamic_cast<QComboBox*>(control); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+}
+
+QWidget* FocusFirstControl(const DialogControls& controls, const DialogTemplate& tmpl) {
+  for (const ControlTemplate& c : tmpl.controls) {
+    if (c.id == kIdStatic || !TakesFocus(c.kind)) continue;
+    QWidget* w = controls.Get(c.id);
+    if (!w || !w->isEnabled() || w->isHidden() || w->focusPolicy() == Qt::NoFocus) continue;
+    w->setFocus(Qt::TabFocusReason);
+    SelectWholeText(w);
+    return w;
+  }
+  return nullptr;
+}
+
+void LayOutNow(QWidget* widget) {
+  // What showing the window does first, top down: each widget takes the size
+  // its parent gave it and places its children.  Showing it later does the
+  // same again, for the widgets that place nothing while they are hidden.
+  if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent resize(widget->size(), QSize());
+    QApplication::sendEvent(widget, &resize);
+  }
+  if (QLayout* layout = widget->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
+  for (QObject* child : widget->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) LayOutNow(w);
+}
+
+QSize PreferredSizeOf(const DialogTemplate& tmpl) {
+  QWidget probe;
+  BuildDialogControls(&probe, tmpl);
+  probe.ensurePolished();
+  return probe.sizeHint();
+}
+
 QWidget* FindControl(const QWidget* root, int id) {
   if (!root) return nullptr;
   if (auto* form = dynamic_cast<const CDlgForm*>(root))
@@ -392,4 +467,92 @@ void ResetControlContent(QWidget* control) {
   } else if (auto* t = dynamic_cast<QTreeWidget*>(control)) {
     t->clear();
   }
+}
+
+std::string ControlStringAt(const QWidget* control, int index) {
+  if (index < 0 || index >= ControlStringCount(control)) return {};
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->itemText(index).toStdString();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->item(index)->text().toStdString();
+  return {};
+}
+
+int ControlStringCount(const QWidget* control) {
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->count();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->count();
+  return -1;
+}
+
+int ControlSelection(const QWidget* control) {
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->currentIndex();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) {
+    const auto items = lb->selectedItems();
+    return items.isEmpty() ? -1 : lb->row(items.front());
+  }
+  return -1;
+}
+
+void SelectControlEntry(QWidget* control, int index) {
+  const int count = ControlStringCount(control);
+  if (index >= count) index = -1;
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->setCurrentIndex(index < 0 ? -1 : index);
+    // An editable box without a selection keeps what it shows.
+    if (index < 0 && cb->isEditable()) cb->setEditText(edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->clearSelection();
+    if (index >= 0)
+      lb->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    else
+      lb->setCurrentRow(-1, QItemSelectionModel::Clear);
+  }
+}
+
+int InsertControlString(QWidget* control, int index, const std::string& text) {
+  const int count = ControlStringCount(control);
+  if (count < 0) return -1;
+  if (index < 0) index = count;
+  if (index > count) return -1;
+  const int selected = ControlSelection(control);
+  const QString s = QString::fromStdString(text);
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->insertItem(index, s);
+    if (cb->isEditable() && selected < 0) cb->setEditText(edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->insertItem(index, s);
+  }
+  SelectControlEntry(control, selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
+  return index;
+}
+
+bool DeleteControlString(QWidget* control, int index) {
+  const int count = ControlStringCount(control);
+  if (index < 0 || index >= count) return false;
+  const int selected = ControlSelection(control);
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->removeItem(index);
+    if (cb->isEditable()) cb->setEditText(selected == index ? QString() : edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    delete lb->takeItem(index);
+  }
+  SelectControlEntry(control, selected < 0 || selected == index ? -1 : (selected > index ? selected - 1 : selected));
+  return true;
+}
+
+bool ReplaceControlString(QWidget* control, int index, const std::string& text) {
+  const int count = ControlStringCount(control);
+  if (index < 0 || index >= count) return false;
+  const int selected = ControlSelection(control);
+  const QString s = QString::fromStdString(text);
+  if (auto* cb = dynamic_cast<QComboBox*>(control)) {
+    const QString edit = cb->currentText();
+    cb->setItemText(index, s);
+    if (cb->isEditable() && selected != index) cb->setEditText(edit);
+  } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
+    lb->item(index)->setText(s);
+  }
+  SelectControlEntry(control, selected);
+  return true;
 }

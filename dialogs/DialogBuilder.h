@@ -8,6 +8,7 @@
 // field of the same container shares its row (tall fields go below their
 // label); consecutive push buttons share a row; OK (1), Cancel (2) and
 // buttons flagged kButtonRow sit in the bottom row.
+#include <QSize>
 #include <QString>
 #include <map>
 #include <string>
@@ -57,3 +58,36 @@ inline QString ControlName(int id) { return QString::number(id); }
 int AddControlString(QWidget* control, const std::string& text);
 // Empties a combo box, list box, tree or list view.
 void ResetControlContent(QWidget* control);
+
+// Makes an edit or multi-line edit read-only or editable; a read-only one
+// shows on the window colour.
+void SetEditReadOnly(QWidget* edit, bool readOnly);
+// Selects the whole text of an edit, spin field or editable combo box.
+void SelectWholeText(QWidget* control);
+// Gives the focus to the first control in table order that takes it (enabled
+// and not hidden) and selects its whole text, as a dialog opens.  Returns it,
+// or null when no control takes the focus.
+QWidget* FocusFirstControl(const DialogControls& controls, const DialogTemplate& tmpl);
+// Places the controls of a widget that has not been shown yet, as showing it
+// would: afterwards every control has its laid-out size.
+void LayOutNow(QWidget* widget);
+// The size the described controls ask for once built (a page not created yet).
+QSize PreferredSizeOf(const DialogTemplate& tmpl);
+
+// Entries of list boxes and combo boxes by position.  Each keeps the
+// selected entry selected (it moves with the entries around it); deleting
+// the selected entry leaves none selected.
+// Inserts at the index (-1 or the count: at the end, whether sorted or not);
+// the index of the new entry, or -1 when the control takes no strings or the
+// index lies outside.
+int InsertControlString(QWidget* control, int index, const std::string& text);
+// False when there is no such entry.
+bool DeleteControlString(QWidget* control, int index);
+bool ReplaceControlString(QWidget* control, int index, const std::string& text);
+// The text of the entry at the index; empty when there is no such entry.
+std::string ControlStringAt(const QWidget* control, int index);
+// The number of entries; -1 when the control has none.
+int ControlStringCount(const QWidget* control);
+// The selected entry, -1 for none; selecting -1 clears the selection.
+int ControlSelection(const QWidget* control);
+void SelectControlEntry(QWidget* control, int index);

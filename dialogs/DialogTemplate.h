@@ -14,20 +14,23 @@ enum class ControlKind {
   RadioButton,    // consecutive radio buttons form one group (see kNewGroup)
   PushButton,
   DropDownList,   // combo box without an edit field
-  ComboBox,       // editable combo box (drop-down or simple)
+  ComboBox,       // editable drop-down combo box
+  SimpleComboBox, // editable combo box whose list is always shown below its edit field
   ListBox,
   GroupBox,       // frames the controls whose group is its id
-  Spin,           // integer spin field
+  Spin,           // integer spin field; its arrows keep to the exchange's bounds, typing does not
   Tree,
   ListView,       // report view with column headers
   Tab,            // tab control inside a dialog
-  Placeholder,    // an empty area that the dialog fills itself (animation, preview)
-  Picture,        // a framed picture or preview area
+  Placeholder,    // an empty area that the dialog fills itself (animation)
+  Picture,        // a framed picture
+  UpDown,         // a pair of arrows that report steps of -1 (up) and +1 (down), see CDlgForm::OnStep
+  Preview,        // an area the dialog draws through the drawing interface, see CPreviewArea
 };
 
 // Control flags.
 enum : unsigned {
-  kReadOnly = 1u << 0,     // edits: shown but not edited; never validated
+  kReadOnly = 1u << 0,     // edits: shown but not edited, on the window colour; never validated
   kSorted = 1u << 1,       // combo and list boxes insert strings in sorted order
   kMultiSelect = 1u << 2,  // list boxes: extended multiple selection
   kPushLike = 1u << 3,     // check boxes drawn as push buttons (they stay pressed while set)

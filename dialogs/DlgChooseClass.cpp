@@ -13,7 +13,7 @@ DialogTemplate ChooseClassTemplate() {
           "Klasse auswählen",
           {
               {kIdStatic, K::Label, "Welche Klasse soll verwendet werden"},
-              {kClassName, K::ComboBox, "", 0, kSorted},
+              {kClassName, K::SimpleComboBox, "", 0, kSorted},
               {kIdOk, K::PushButton, "OK"},
               {kIdCancel, K::PushButton, "Abbrechen"},
           }};

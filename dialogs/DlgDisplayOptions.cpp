@@ -132,33 +132,33 @@ void CDlgDisplayOptions::OnInitDialog() {
 }
 
 void CDlgDisplayOptions::OnClassesPerClass() {
-  UpdateData(true);
+  ReadControls();
   for (int id : {kAttributesShown, kOperationsShown, kStereotypesShown}) EnableItem(id, m_classesPerClass == 0);
 }
 
 void CDlgDisplayOptions::OnAttributesPerClass() {
-  UpdateData(true);
+  ReadControls();
   EnableItem(kTypes, m_attributesPerClass == 0);
   EnableItem(kStartValues, m_attributesPerClass == 0);
 }
 
 void CDlgDisplayOptions::OnOperationsPerClass() {
-  UpdateData(true);
+  ReadControls();
   EnableItem(kParameters, m_operationsPerClass == 0);
   EnableItem(kReturnTypes, m_operationsPerClass == 0);
 }
 
 // Start values are never shown without types.
 void CDlgDisplayOptions::OnStartValues() {
-  UpdateData(true);
+  ReadControls();
   if (m_startValuesShown == 1) m_typesShown = 1;
-  UpdateData(false);
+  CheckItem(kTypes, m_typesShown != 0);
 }
 
 void CDlgDisplayOptions::OnTypes() {
-  UpdateData(true);
+  ReadControls();
   if (m_typesShown == 0 && m_startValuesShown == 1) m_startValuesShown = 0;
-  UpdateData(false);
+  CheckItem(kStartValues, m_startValuesShown != 0);
 }
 
 void CDlgDisplayOptions::OnOK() {

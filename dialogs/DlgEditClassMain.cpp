@@ -74,10 +74,11 @@ void CDlgEditClassMain::OnInitDialog() {
 }
 
 void CDlgEditClassMain::OnStereotypeBox() {
-  UpdateData(true);
+  ReadControls();
   m_stereotype.clear();
   EnableItem(kIdStereotype, m_hasStereotype != 0);
-  UpdateData(false);
+  // Only the stereotype changed: the other fields stay as the user left them.
+  SetItemText(kIdStereotype, m_stereotype);
 }
 
 bool CDlgEditClassMain::OnApply() {

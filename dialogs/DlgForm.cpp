@@ -12,6 +12,7 @@
 
 #include "dialogs/DataExchange.h"
 #include "dialogs/ModalScript.h"
+#include "dialogs/UpDownControl.h"
 
 CDlgForm::CDlgForm(DialogTemplate tmpl) : m_template(std::move(tmpl)) {}
 
@@ -19,6 +20,8 @@ CDlgForm::~CDlgForm() {
   // The controls outlive this part of the dialog; what they signal while
   // they go must not reach it.
   for (auto& c : m_connections) QObject::disconnect(c);
+  for (auto& u : m_upDowns)
+    if (u) u->SetStepHandler({});
 }
 
 bool CDlgForm::UpdateData(bool saveAndValidate) {
@@ -33,8 +36,26 @@ bool CDlgForm::UpdateData(bool saveAndValidate) {
   return !dx.Failed();
 }
 
+void CDlgForm::ReadControls() {
+  if (!m_created) return;
+  CDataExchange dx = CDataExchange::Reading(*this);
+  DoDataExchange(dx);
+}
+
+QWidget* CDlgForm::FocusFirstControl() { return m_created ? ::FocusFirstControl(m_controls, m_template) : nullptr; }
+
 void CDlgForm::On(int id, ControlEvent event, std::function<void()> handler) {
   m_handlers.emplace(std::make_pair(id, event), std::move(handler));
+}
+
+void CDlgForm::OnStep(int id, std::function<void(int)> handler) { m_stepHandlers.emplace(id, std::move(handler)); }
+
+void CDlgForm::FireStep(int id, int step) {
+  if (IsFilling()) return;
+  std::vector<std::function<void(int)>> run;
+  auto [first, last] = m_stepHandlers.equal_range(id);
+  for (auto it = first; it != last; ++it) run.push_back(it->second);
+  for (auto& h : run) h(step);
 }
 
 void CDlgForm::Fire(int id, ControlEvent event) {
@@ -67,6 +88,10 @@ void CDlgForm::Connect(int id, QWidget* w, ControlKind kind) {
     m_connections.push_back(QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, doubled));
   } else if (auto* s = dynamic_cast<QSpinBox*>(w)) {
     m_connections.push_back(QObject::connect(s, &QSpinBox::valueChanged, s, changed));
+  } else if (auto* u = dynamic_cast<CUpDownControl*>(w)) {
+    // The control calls back into this form; the form unhooks it when it goes.
+    u->SetStepHandler([this, id](int step) { FireStep(id, step); });
+    m_upDowns.emplace_back(u);
   } else if (auto* b = dynamic_cast<QAbstractButton*>(w)) {
     m_connections.push_back(QObject::connect(b, &QAbstractButton::clicked, b, clicked));
     if (kind == ControlKind::RadioButton)
@@ -83,6 +108,10 @@ void CDlgForm::CreateControls(QWidget* host) {
   m_controls = BuildDialogControls(host, m_template);
   for (const auto& [id, w] : m_controls.byId) Connect(id, w, m_controls.templates[id].kind);
   m_created = true;
+  // A window of its own takes the size its controls ask for; a page has the
+  // size its sheet gave it.
+  if (host->isWindow()) host->adjustSize();
+  LayOutNow(host);
 }
 
 void CDlgForm::RunInitDialog() {
@@ -122,6 +151,11 @@ void CDlgForm::SetItemText(int id, const std::string& text) {
   else if (auto* b = dynamic_cast<QAbstractButton*>(w)) b->setText(t);
 }
 
+void CDlgForm::CheckItem(int id, bool checked) {
+  Filling filling(*this);
+  if (auto* b = dynamic_cast<QAbstractButton*>(GetDlgItem(id))) b->setChecked(checked);
+}
+
 int CDlgForm::AddString(int id, const std::string& text) {
   Filling filling(*this);
   return AddControlString(GetDlgItem(id), text);
@@ -130,6 +164,32 @@ int CDlgForm::AddString(int id, const std::string& text) {
 void CDlgForm::ResetContent(int id) {
   Filling filling(*this);
   ResetControlContent(GetDlgItem(id));
+}
+
+int CDlgForm::InsertString(int id, int index, const std::string& text) {
+  Filling filling(*this);
+  return InsertControlString(GetDlgItem(id), index, text);
+}
+
+bool CDlgForm::DeleteString(int id, int index) {
+  Filling filling(*this);
+  return DeleteControlString(GetDlgItem(id), index);
+}
+
+bool CDlgForm::ReplaceString(int id, int index, const std::string& text) {
+  Filling filling(*this);
+  return ReplaceControlString(GetDlgItem(id), index, text);
+}
+
+std::string CDlgForm::GetString(int id, int index) const { return ControlStringAt(GetDlgItem(id), index); }
+
+int CDlgForm::GetCount(int id) const { return ControlStringCount(GetDlgItem(id)); }
+
+int CDlgForm::GetCurSel(int id) const { return ControlSelection(GetDlgItem(id)); }
+
+void CDlgForm::SetCurSel(int id, int index) {
+  Filling filling(*this);
+  SelectControlEntry(GetDlgItem(id), index);
 }
 
 // --- CDlgModal
@@ -175,4 +235,8 @@ void CDlgBase::OnOK() {
 void CDlgBase::PrepareModal() {
   CreateControls(this);
   RunInitDialog();
+  // What the initialisation filled in may ask for more room.
+  adjustSize();
+  LayOutNow(this);
+  FocusFirstControl();
 }

@@ -14,6 +14,7 @@
 // its own controls: not during OnInitDialog, not during UpdateData(false) and
 // not inside a Filling scope.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/core/Ui.h"
 
 class CDataExchange;
+class CUpDownControl;
 
 enum class ControlEvent {
   Changed,        // text edited, box checked or cleared, radio chosen, selection or value changed
@@ -51,8 +53,15 @@ class CDlgForm {
 
   // Controls to members (true) or members to controls (false).  Reading
   // validates: on a refused value the message has been shown, the control has
-  // the focus and the result is false.
+  // the focus and the result is false.  Only OK, Apply and "Anwenden" read
+  // this way.
   bool UpdateData(bool saveAndValidate = true);
+  // Controls to members while the user works (a click or keystroke that the
+  // dialog reacts to): nothing is validated, refused or written back.
+  void ReadControls();
+  // Gives the focus to the first control that takes it, its text selected,
+  // as the dialog or page opens.
+  QWidget* FocusFirstControl();
 
   void On(int id, ControlEvent event, std::function<void()> handler);
   void OnChanged(int id, std::function<void()> handler) { On(id, ControlEvent::Changed, std::move(handler)); }
@@ -60,6 +69,8 @@ class CDlgForm {
   void OnDoubleClicked(int id, std::function<void()> handler) {
     On(id, ControlEvent::DoubleClicked, std::move(handler));
   }
+  // An up-down control's steps: -1 for its up arrow, +1 for its down arrow.
+  void OnStep(int id, std::function<void(int)> handler);
 
   // Small control helpers (none of them notifies; texts of multi-line edits
   // are in the model's CR LF form).
@@ -67,8 +78,18 @@ class CDlgForm {
   bool IsItemEnabled(int id) const;
   std::string GetItemText(int id) const;
   void SetItemText(int id, const std::string& text);
+  // Sets or clears a check box or radio button.
+  void CheckItem(int id, bool checked);
   int AddString(int id, const std::string& text);  // combo or list box, see AddControlString
   void ResetContent(int id);
+  // Entries by position, keeping the selection (see InsertControlString).
+  int InsertString(int id, int index, const std::string& text);
+  bool DeleteString(int id, int index);
+  bool ReplaceString(int id, int index, const std::string& text);
+  std::string GetString(int id, int index) const;  // empty when there is no such entry
+  int GetCount(int id) const;
+  int GetCurSel(int id) const;  // -1 for none
+  void SetCurSel(int id, int index);
 
   // While a Filling lives, control changes are the dialog's own.
   class Filling {
@@ -89,18 +110,22 @@ class CDlgForm {
   // the controls from the members.
   virtual void OnInitDialog() { UpdateData(false); }
 
-  // Builds the controls into `host` and connects their notifications.
+  // Builds the controls into `host`, connects their notifications and lays
+  // them out, so that they have their sizes when OnInitDialog runs.
   void CreateControls(QWidget* host);
   // OnInitDialog in a Filling scope.
   void RunInitDialog();
 
  private:
   void Fire(int id, ControlEvent event);
+  void FireStep(int id, int step);
   void Connect(int id, QWidget* w, ControlKind kind);
 
   DialogTemplate m_template;
   DialogControls m_controls;
   std::multimap<std::pair<int, ControlEvent>, std::function<void()>> m_handlers;
+  std::multimap<int, std::function<void(int)>> m_stepHandlers;
+  std::vector<QPointer<CUpDownControl>> m_upDowns;
   std::vector<QMetaObject::Connection> m_connections;
   int m_filling = 0;
   bool m_created = false;

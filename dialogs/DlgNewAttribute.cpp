@@ -60,9 +60,9 @@ DialogTemplate NewAttributeTemplate() {
 CDlgNewAttribute::CDlgNewAttribute(CClass& c, CDiagramClasses& diagram, const CTypeList* types, QWidget* parent)
     : CDlgBase(NewAttributeTemplate(), parent), m_diagram(diagram), m_class(c), m_types(types) {
   OnClicked(kIdStereotypeLine, [this] { StereotypeRule(); });
+  // A refused "Anwenden" leaves the fields as they are, for the user to mend.
   OnClicked(kIdApply, [this] {
-    CreateAttribute();
-    ResetFields();
+    if (CreateAttribute()) ResetFields();
   });
 }
 
@@ -112,7 +112,7 @@ void CDlgNewAttribute::ResetFields() {
 }
 
 void CDlgNewAttribute::StereotypeRule() {
-  UpdateData(true);
+  ReadControls();
   const bool plain = m_stereotypeLine == 0;
   for (int id : kVisibilityButtons) EnableItem(id, plain && !m_diagram.IsAnalysis());
   for (int id : {kIdType, kIdTypeLabel, kIdStartValue, kIdStartValueLabel, kIdShown, kIdClassScope, kIdDerived,

@@ -70,7 +70,7 @@ void CDlgNewClass::ResetFields() {
 }
 
 void CDlgNewClass::OnStereotypeBox() {
-  UpdateData(true);
+  ReadControls();
   EnableItem(kIdStereotype, m_hasStereotype != 0);
 }
 

@@ -57,11 +57,11 @@ CDlgNewOperation::CDlgNewOperation(CClass& c, CDiagramClasses& diagram, const CT
     : CDlgBase(NewOperationTemplate(), parent), m_diagram(diagram), m_class(c), m_types(types) {
   OnClicked(kIdStereotypeLine, [this] { StereotypeRule(); });
   OnClicked(kIdClassOperation, [this] {
-    UpdateData(true);
+    ReadControls();
     EnableItem(kIdAbstract, m_classOperation == 0);
   });
   OnClicked(kIdAbstract, [this] {
-    UpdateData(true);
+    ReadControls();
     EnableItem(kIdClassOperation, m_abstract == 0);
   });
   OnChanged(kIdParameters, [this] { OnParameterSelection(); });
@@ -70,10 +70,12 @@ CDlgNewOperation::CDlgNewOperation(CClass& c, CDiagramClasses& diagram, const CT
   });
   OnClicked(kIdAddParameter, [this] { EditParameter(-1); });
   OnClicked(kIdRemoveParameter, [this] { RemoveParameter(); });
+  // A refused "Anwenden" leaves the fields and the parameters as they are,
+  // for the user to mend.
   OnClicked(kIdApply, [this] {
-    CreateOperation();
+    if (!CreateOperation()) return;
     ResetFields();
-    if (!m_working) m_working = std::make_unique<COperation>();
+    m_working = std::make_unique<COperation>();
   });
 }
 
@@ -129,9 +131,10 @@ void CDlgNewOperation::ResetFields() {
 }
 
 void CDlgNewOperation::StereotypeRule() {
-  UpdateData(true);
+  ReadControls();
   m_classOperation = m_abstract = 0;
-  UpdateData(false);
+  CheckItem(kIdClassOperation, false);
+  CheckItem(kIdAbstract, false);
   if (m_stereotypeLine) {
     if (m_working) m_working->RemoveAllParameters();
     m_selectedParameter = -1;

@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DlgForm.h"
+#include "dialogs/UpDownControl.h"
 
 namespace {
 ModalScript* g_active = nullptr;
@@ -57,10 +59,10 @@ bool TypeText(QWidget& root, int id, const std::string& text) {
   } else if (auto* cb = dynamic_cast<QComboBox*>(w); cb && cb->isEditable()) {
     cb->setEditText(t);
   } else if (auto* s = dynamic_cast<QSpinBox*>(w)) {
-    bool ok = false;
-    int v = t.trimmed().toInt(&ok);
-    if (!ok) return false;
-    s->setValue(v);
+    // Into the field's edit, as typed: the exchange judges the text on OK.
+    auto* edit = s->findChild<QLineEdit*>();
+    if (!edit || s->isReadOnly()) return false;
+    edit->setText(t);
   } else {
     return false;
   }
@@ -89,6 +91,15 @@ bool SelectIndex(QWidget& root, int id, int index) {
     return true;
   }
   return false;
+}
+
+bool PressUpDown(QWidget& root, int id, int step) {
+  auto* u = FindControlAs<CUpDownControl>(&root, id);
+  if (!u || !u->isEnabled() || step == 0) return false;
+  QToolButton* arrow = step < 0 ? u->UpArrow() : u->DownArrow();
+  if (!arrow->isEnabled()) return false;
+  arrow->click();
+  return true;
 }
 
 std::string ControlText(QWidget& root, int id) {

@@ -49,5 +49,8 @@ bool TypeText(QWidget& root, int id, const std::string& text);
 bool SetChecked(QWidget& root, int id, bool checked);
 // Selects an entry of a combo or list box (-1: none).
 bool SelectIndex(QWidget& root, int id, int index);
+// Clicks the up arrow (step < 0) or the down arrow (step > 0) of an up-down
+// control once.
+bool PressUpDown(QWidget& root, int id, int step);
 // The text a control shows (multi-line edits with their line feeds).
 std::string ControlText(QWidget& root, int id);

@@ -115,9 +115,23 @@ void CDlgPropertySheet::SetCaption(const std::string& caption) { setWindowTitle(
 
 void CDlgPropertySheet::PrepareModal() {
   m_running = true;
+  // The sheet is as large as its largest page from the start, so that it
+  // does not grow when a larger page is opened later.
+  QSize largest;
+  for (CDlgPropertyPage* page : m_pages)
+    largest = largest.expandedTo(page->IsCreated() ? page->sizeHint() : PreferredSizeOf(page->Template()));
+  for (CDlgPropertyPage* page : m_pages) {
+    page->setMinimumSize(largest);
+    // The size the page will have once the sheet shows, for its controls
+    // to be laid out in when the page is created.
+    page->resize(largest);
+  }
+  adjustSize();
   int start = m_startPage >= 0 && m_startPage < GetPageCount() ? m_startPage : 0;
   SetActivePage(start);
   UpdateApplyButton();
+  // The focus goes to the page's first field, not to the tabs.
+  if (CDlgPropertyPage* page = GetActivePage()) page->FocusFirstControl();
 }
 
 bool CDlgPropertySheet::ApplyPages() {
@@ -130,6 +144,7 @@ bool CDlgPropertySheet::ApplyPages() {
       return false;
     }
   }
+  OnPagesApplied();
   UpdateApplyButton();
   return true;
 }

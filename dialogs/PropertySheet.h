@@ -2,8 +2,9 @@
 // Property sheets: a modal dialog of tabbed pages with OK, Cancel
 // ("Abbrechen") and Apply ("Übernehmen").  A page's controls are created
 // when the page is first shown; OK and Apply run the apply of every page
-// created so far, in page order.  A page that refuses stops the rest and is
-// shown; OK then keeps the sheet open.  Cancel applies nothing.
+// created so far, in page order, and then the sheet's own step after all
+// pages (OnPagesApplied).  A page that refuses stops the rest and is shown;
+// OK then keeps the sheet open.  Cancel applies nothing.
 #include <string>
 #include <vector>
 
@@ -62,7 +63,8 @@ class CDlgPropertySheet : public CDlgModal {
   void SetCaption(const std::string& caption);
   int TemplateId() const override { return 0; }
 
-  // The Apply button's work: true when every created page applied.
+  // The Apply button's work: true when every created page applied (and
+  // then OnPagesApplied has run).
   bool ApplyPages();
   void OnOK() override;
   // Enables Apply exactly while a page is marked modified.
@@ -70,6 +72,9 @@ class CDlgPropertySheet : public CDlgModal {
 
  protected:
   void PrepareModal() override;
+  // Runs once every created page has applied, for work that must see what
+  // all pages wrote.
+  virtual void OnPagesApplied() {}
 
  private:
   friend class CDlgPropertyPage;

@@ -184,6 +184,7 @@ void CClass::Serialize(Archive& ar) {
   ar.Io(m_compartments);
   ar.Io(m_showStereotype);
   ar.Io(m_rect);
+  if (ar.IsLoading()) m_rect = ClampStoredRect(m_rect);
   ar.Io(m_attributeDetail);
   ar.Io(m_operationDetail);
   if (ar.IsStoring()) {

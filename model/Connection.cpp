@@ -188,14 +188,7 @@ void CConnection::Serialize(Archive& ar) {
   const int count = ar.ReadCount(8);
   m_bendPoints.clear();
   m_bendPoints.reserve(std::size_t(count));
-  // Routing works with sums and differences of these points; a damaged file
-  // must not carry them to where those overflow.  Real routes stay far
-  // inside this bound.
-  constexpr int kLimit = 1 << 24;
-  for (int i = 0; i < count; ++i) {
-    const Point p = ar.ReadPoint();
-    m_bendPoints.push_back({std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)});
-  }
+  for (int i = 0; i < count; ++i) m_bendPoints.push_back(ClampStoredPoint(ar.ReadPoint()));
   m_customRoute = count != 0 ? 1 : 0;
   const int twinIndex = ar.ReadInt();
   if (twinIndex >= 0)
@@ -217,33 +210,10 @@ CElementBase* CConnection::HitTest(int x, int y) {
   return nullptr;
 }
 
-namespace {
-// One walk over connections attached to connections visits each of them
-// once: a lattice of subset connections would otherwise be walked once per
-// path, which grows exponentially with its size, and a cycle forever.
-unsigned g_invalidatePass = 0;
-int g_invalidateDepth = 0;
-}  // namespace
-
-void CConnection::InvalidateLayout() {
-  if (g_invalidateDepth == 0) ++g_invalidatePass;
-  if (m_invalidatedPass == g_invalidatePass) return;
-  m_invalidatedPass = g_invalidatePass;
-  struct Depth {
-    Depth() { ++g_invalidateDepth; }
-    ~Depth() { --g_invalidateDepth; }
-  } depth;
-  m_needsLayout = true;
-  // A snapshot: laying out may change the attached list.
-  const std::vector<CConnectionBase*> attached = GetConnections();
-  for (CConnectionBase* c : attached) {
-    if (!c) continue;
-    if (auto* cc = dynamic_cast<CConnection*>(c)) {
-      const int k = cc->m_kind;
-      if (k == kConnectionLinkClass || k == kConnectionSubset || k == kConnectionOr) cc->m_customRoute = 0;
-    }
-    c->InvalidateLayout();
-  }
+void CConnection::OnEndLayoutInvalidated(const CElementBase& end) {
+  const bool onConnection = dynamic_cast<const CConnectionBase*>(&end) != nullptr;
+  if (onConnection && (m_kind == kConnectionLinkClass || m_kind == kConnectionSubset || m_kind == kConnectionOr))
+    m_customRoute = 0;
 }
 
 bool CConnection::CanConnectFrom() const {
@@ -404,13 +374,18 @@ void CConnection::LayoutRoute(int zoom) {
 void CConnection::FollowMovedEnds() {
   const Rect r1 = m_end1->GetRect();
   const Rect r2 = m_end2->GetRect();
-  const bool moved1 = r1 != m_end1Seen;
-  const bool moved2 = r2 != m_end2Seen;
+  // An end seen without any rectangle - a connection whose route was not
+  // laid out yet when this one was loaded or joined to it - has not moved:
+  // its first rectangle is where the custom route was placed against.
+  const bool known1 = m_end1Seen != Rect();
+  const bool known2 = m_end2Seen != Rect();
+  const bool moved1 = known1 && r1 != m_end1Seen;
+  const bool moved2 = known2 && r2 != m_end2Seen;
   const bool same = m_end1 == m_end2;
   std::vector<Point>& pts = m_bendPoints;
-  if ((moved2 || same) && pts.size() >= 2)
+  if ((moved2 || (same && known2)) && pts.size() >= 2)
     FollowEnd(pts[pts.size() - 1], pts[pts.size() - 2], r2.left - m_end2Seen.left, r2.top - m_end2Seen.top);
-  if ((moved1 || same) && pts.size() >= 2)
+  if ((moved1 || (same && known1)) && pts.size() >= 2)
     FollowEnd(pts[0], pts[1], r1.left - m_end1Seen.left, r1.top - m_end1Seen.top);
   ClampRouteEnds();
   Point p;

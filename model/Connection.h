@@ -37,10 +37,10 @@ class CConnection : public CConnectionBase {
 
   // Element slots.
   CElementBase* HitTest(int x, int y) override;
-  // Sets this connection's needs-layout flag and that of every connection
-  // attached to it, recursively; attached link-class, subset and
-  // or-connections also lose their custom route.  Safe on cycles.
-  void InvalidateLayout() override;
+  // A link-class, subset or or-connection whose end is a connection that is
+  // laid out anew loses its custom route (its points would no longer meet
+  // the changed route).  Reached from a class it keeps it.
+  void OnEndLayoutInvalidated(const CElementBase& end) override;
   void Draw(DrawContext& dc, CDrawServices& view) override;
   bool CanConnectFrom() const override;
   bool CanConnectTo() const override { return false; }
@@ -188,9 +188,6 @@ class CConnection : public CConnectionBase {
   int m_inheritanceAccess = 0;
   CElementEvent m_event{nullptr, kEventNamed, false};
   CConnection* m_twin = nullptr;
-
-  // Guards InvalidateLayout against connections that reach themselves.
-  unsigned m_invalidatedPass = 0;  // the layout walk that last reached this connection
 
   struct SegmentDrag {
     bool active = false;

@@ -14,6 +14,18 @@ class CConnectionBase : public CElementBase {
   CElementBase* GetEnd1() const { return m_end1; }
   CElementBase* GetEnd2() const { return m_end2; }
 
+  // Called while a layout invalidation walks past this connection: `end`,
+  // one of its ends, is to be laid out anew.
+  virtual void OnEndLayoutInvalidated(const CElementBase& end) { (void)end; }
+
+  // Attaches the connection to end 1 and to end 2, so that a connection
+  // from an element to itself is attached to it twice.  Missing ends are
+  // skipped.
+  void AttachToEnds();
+  // Takes the connection out of both ends' lists, every time it is attached
+  // there, and clears the ends.
+  void DetachFromEnds();
+
  protected:
   CElementBase* m_end2 = nullptr;
   CElementBase* m_end1 = nullptr;

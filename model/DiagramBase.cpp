@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "model/ElementBase.h"
+
 void CDiagramBase::Serialize(Archive& ar) {
   ar.Io(m_description);
   ar.Io(m_created);
@@ -15,6 +17,7 @@ void CDiagramBase::Serialize(Archive& ar) {
   else m_version.clear();
   ar.Io(m_showInfo);
   ar.Io(m_infoRect);
+  if (ar.IsLoading()) m_infoRect = ClampStoredRect(m_infoRect);
   ar.Io(m_heightInPages);
   ar.Io(m_widthInPages);
 }

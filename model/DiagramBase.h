@@ -3,6 +3,7 @@
 // version text, authors, description, dates), the model flag, the parent,
 // the page size and the diagram-information block's rectangle, stored as
 // the first part of every diagram record.
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -40,6 +41,18 @@ class CDiagramBase {
   virtual Size GetExtent() { Point p; GetInfoExtent(p); return {p.x, p.y}; }
 
   void GetInfoExtent(Point& out) const;
+
+  // Working copies of the editing views.  CreateCopy makes a new diagram of
+  // the same kind holding deep copies of the elements; CopyContentsFrom
+  // replaces the elements by deep copies of those of `source`, a diagram
+  // of the same kind, and takes the model flag, the general flag and the
+  // parent (not the name, texts, dates and info rectangle).  Kinds edited
+  // in place have neither: null and false.
+  virtual std::unique_ptr<CDiagramBase> CreateCopy() const { return nullptr; }
+  virtual bool CopyContentsFrom(const CDiagramBase& source) {
+    (void)source;
+    return false;
+  }
 
   const std::string& GetVersion() const { return m_version; }
   void SetVersion(const std::string& v) { m_version = v; }

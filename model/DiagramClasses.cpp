@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "model/Class.h"
@@ -31,15 +33,6 @@ const char kRenamedWarning[] =
     "\"<Klassenname>_Import\"\n"
     "umbenannt, um die Eindeutigkeit des\n"
     "Namens zu gewährleisten.";
-
-// Detaches a connection from both its ends, every time it is attached there.
-void DetachFromEnds(CConnectionBase* c) {
-  for (CElementBase* end : {c->GetEnd1(), c->GetEnd2()})
-    if (end)
-      while (end->DetachConnection(c)) {
-      }
-  c->SetEnds(nullptr, nullptr);
-}
 
 // Sets the ends and attaches the connection to end 1 and, when it is a
 // different element, to end 2.
@@ -101,9 +94,15 @@ class WithoutProject {
 CDiagramClasses::~CDiagramClasses() { DeleteAll(); }
 
 void CDiagramClasses::DeleteAll() {
-  // Connections first.  Each is detached from its ends before any of them
-  // is deleted, so a connection on a connection never reaches a deleted one.
-  for (CConnection* c : m_connections) DetachFromEnds(c);
+  // Connections first.  Everything goes together, so the attached lists are
+  // simply forgotten and the ends cleared before anything is deleted: no
+  // connection then reaches a deleted one, and a class with many
+  // connections is not searched once per connection.
+  for (CClass* c : m_classes) c->ClearConnections();
+  for (CConnection* c : m_connections) {
+    c->ClearConnections();
+    c->SetEnds(nullptr, nullptr);
+  }
   for (CConnection* c : m_connections) delete c;
   m_connections.clear();
   for (CClass* c : m_classes) delete c;
@@ -158,8 +157,12 @@ int CDiagramClasses::CountSelectedClasses() const {
 }
 
 void CDiagramClasses::InvalidateAll() {
-  for (CClass* c : m_classes) c->InvalidateLayout();
-  for (CElementInfoBox* b : m_infoBoxes) b->InvalidateLayout();
+  // Every element of the diagram is in one of the lists, so one pass marks
+  // them all.  Nothing of the diagram changed shape, so no route is dropped:
+  // custom routes of connections on connections stay as loaded or placed.
+  for (CClass* c : m_classes) c->SetNeedsLayout(true);
+  for (CConnection* c : m_connections) c->SetNeedsLayout(true);
+  for (CElementInfoBox* b : m_infoBoxes) b->SetNeedsLayout(true);
 }
 
 // ---------------------------------------------------------------- removal
@@ -180,19 +183,27 @@ int CDiagramClasses::RemoveElement(CElementBase* element) {
   // self-connection (attached twice) or a connection reached on two ways is
   // deleted exactly once and nothing deleted is visited again.
   std::vector<CConnectionBase*> doomed;
+  std::unordered_set<const CElementBase*> isDoomed{element};
   std::vector<CElementBase*> pending{element};
   for (std::size_t i = 0; i < pending.size(); ++i) {
     for (CConnectionBase* c : pending[i]->GetConnections()) {
-      if (!c || c == element || std::find(doomed.begin(), doomed.end(), c) != doomed.end()) continue;
+      if (!c || !isDoomed.insert(c).second) continue;
       doomed.push_back(c);
       pending.push_back(c);
     }
   }
+  std::erase_if(m_connections, [&](const CConnection* c) { return isDoomed.count(c) != 0; });
+  // The ends that stay lose every doomed connection in one pass each.
+  std::unordered_set<CElementBase*> survivors;
+  for (CConnectionBase* c : doomed)
+    for (CElementBase* end : {c->GetEnd1(), c->GetEnd2()})
+      if (end && (end == element || !isDoomed.count(end))) survivors.insert(end);
+  for (CElementBase* end : survivors)
+    end->DetachConnectionsIf([&](const CConnectionBase* c) { return isDoomed.count(c) != 0; });
   for (CConnectionBase* c : doomed) {
-    auto it = std::find(m_connections.begin(), m_connections.end(), c);
-    if (it != m_connections.end()) m_connections.erase(it);
+    c->ClearConnections();
+    c->SetEnds(nullptr, nullptr);
   }
-  for (CConnectionBase* c : doomed) DetachFromEnds(c);
   for (CConnectionBase* c : doomed) delete c;
   return 1;
 }
@@ -226,12 +237,14 @@ Point CDiagramClasses::FindFreePosition(const Rect& bounds) const {
 
 // ---------------------------------------------------------------- record
 
-int CDiagramClasses::EndIndex(const CElementBase* end) const {
-  for (std::size_t i = 0; i < m_classes.size(); ++i)
-    if (static_cast<const CElementBase*>(m_classes[i]) == end) return int(i) + 1;
-  for (std::size_t i = 0; i < m_connections.size(); ++i)
-    if (static_cast<const CElementBase*>(m_connections[i]) == end) return -(int(i) + 1);
-  return 0;
+std::unordered_map<const CElementBase*, int> CDiagramClasses::EndIndices() const {
+  // Classes count from 1, connections from -1; an element that is in
+  // neither list is not found and stands for 0.
+  std::unordered_map<const CElementBase*, int> indices;
+  indices.reserve(m_classes.size() + m_connections.size());
+  for (std::size_t i = 0; i < m_classes.size(); ++i) indices.emplace(m_classes[i], int(i) + 1);
+  for (std::size_t i = 0; i < m_connections.size(); ++i) indices.emplace(m_connections[i], -(int(i) + 1));
+  return indices;
 }
 
 CElementBase* CDiagramClasses::ResolveEnd(int index, int readBefore) const {
@@ -252,10 +265,15 @@ void CDiagramClasses::Serialize(Archive& ar) {
     ar.WriteInt(int(m_classes.size()));
     for (CClass* c : m_classes) c->Serialize(ar);
     ar.WriteInt(int(m_connections.size()));
+    const auto indices = EndIndices();
+    auto indexOf = [&indices](const CElementBase* end) {
+      auto it = indices.find(end);
+      return it == indices.end() ? 0 : it->second;
+    };
     for (CConnection* c : m_connections) {
       c->Serialize(ar);
-      ar.WriteInt(EndIndex(c->GetEnd1()));
-      ar.WriteInt(EndIndex(c->GetEnd2()));
+      ar.WriteInt(indexOf(c->GetEnd1()));
+      ar.WriteInt(indexOf(c->GetEnd2()));
     }
     return;
   }
@@ -295,14 +313,11 @@ void CDiagramClasses::SerializePartModel(Archive& ar) {
     LoadPartModel(ar);
     return;
   }
-  auto isSelectedClass = [this](const CElementBase* e) {
-    for (const CClass* c : m_classes)
-      if (static_cast<const CElementBase*>(c) == e) return c->IsSelected() != 0;
-    return false;
-  };
   std::vector<CClass*> selected;
   for (CClass* c : m_classes)
     if (c->IsSelected()) selected.push_back(c);
+  const std::unordered_set<const CElementBase*> selectedSet(selected.begin(), selected.end());
+  auto isSelectedClass = [&selectedSet](const CElementBase* e) { return selectedSet.count(e) != 0; };
   ar.WriteInt(int(selected.size()));
   for (CClass* c : selected) {
     ClassTwinRemoved noTwin(c);
@@ -325,28 +340,31 @@ void CDiagramClasses::SerializePartModel(Archive& ar) {
 void CDiagramClasses::LoadPartModel(Archive& ar) {
   const std::size_t classesBefore = m_classes.size();
   const std::size_t connectionsBefore = m_connections.size();
-  // Stored name and new name of every class renamed on import, in order.
-  std::vector<std::pair<std::string, std::string>> renamed;
+  // Every name the diagram holds, imported ones included, so that each
+  // clash and each end is settled by a lookup instead of a search.
+  std::unordered_set<std::string> taken;
+  for (const CClass* c : m_classes) taken.insert(c->GetName());
+  // The first new name given for a stored name, and the next number to try
+  // after each "_Import" name, so that the numbers are never tried twice.
+  std::unordered_map<std::string, std::string> renamed;
+  std::unordered_map<std::string, int> nextNumber;
+  // The imported classes by their final names.
+  std::unordered_map<std::string, CClass*> imported;
 
-  auto importName = [this](const std::string& stored) {
+  auto importName = [&](const std::string& stored) {
     const std::string base = stored + "_Import";
-    if (!FindClass(base)) return base;
-    for (int n = 2;; ++n) {
+    if (!taken.count(base)) return base;
+    int& n = nextNumber.try_emplace(base, 2).first->second;
+    for (;; ++n) {
       std::string candidate = base + std::to_string(n);
-      if (!FindClass(candidate)) return candidate;
+      if (!taken.count(candidate)) return candidate;
     }
   };
   // The class of this part that a stored end name means, or null.
   auto partClass = [&](const std::string& stored) -> CClass* {
-    std::string name = stored;
-    for (const auto& [from, to] : renamed)
-      if (from == stored) {
-        name = to;
-        break;
-      }
-    CClass* c = FindClass(name);
-    const int index = FindClassIndex(c);
-    return c && index >= int(classesBefore) ? c : nullptr;
+    auto to = renamed.find(stored);
+    auto it = imported.find(to == renamed.end() ? stored : to->second);
+    return it == imported.end() ? nullptr : it->second;
   };
 
   try {
@@ -355,11 +373,13 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
     for (int i = 0; i < classes; ++i) {
       auto c = std::make_unique<CClass>();
       c->Serialize(ar);
-      if (FindClass(c->GetName())) {
+      if (taken.count(c->GetName())) {
         std::string name = importName(c->GetName());
-        renamed.emplace_back(c->GetName(), name);
+        renamed.try_emplace(c->GetName(), name);
         c->SetName(name);
       }
+      taken.insert(c->GetName());
+      imported.emplace(c->GetName(), c.get());
       m_classes.push_back(c.release());
     }
     const int connections = ar.ReadCount(kMinPartConnectionBytes);
@@ -378,8 +398,14 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
       Join(c, end1, end2);
     }
   } catch (...) {
+    // The part's connections join only the part's classes, so all of them
+    // go together without detaching one by one.
+    for (std::size_t i = connectionsBefore; i < m_connections.size(); ++i) {
+      m_connections[i]->ClearConnections();
+      m_connections[i]->SetEnds(nullptr, nullptr);
+    }
+    for (std::size_t i = classesBefore; i < m_classes.size(); ++i) m_classes[i]->ClearConnections();
     while (m_connections.size() > connectionsBefore) {
-      DetachFromEnds(m_connections.back());
       delete m_connections.back();
       m_connections.pop_back();
     }

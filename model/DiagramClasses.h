@@ -4,6 +4,7 @@
 // and loads itself, and writes and reads part models (the selected classes
 // with the connections between them).
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/DiagramBase.h"
@@ -73,7 +74,8 @@ class CDiagramClasses : public CDiagramBase {
 
  private:
   void DeleteAll();
-  int EndIndex(const CElementBase* end) const;
+  // The stored end index of every class and connection of the diagram.
+  std::unordered_map<const CElementBase*, int> EndIndices() const;
   CElementBase* ResolveEnd(int index, int readBefore) const;
   void LoadPartModel(Archive& ar);
 

@@ -1,15 +1,15 @@
 #include "model/DiagramFactory.h"
 
 #include "model/DiagramClasses.h"
+#include "model/DiagramObject.h"
 
 std::unique_ptr<CDiagramBase> CreateDiagramOfKind(int kind) {
   switch (kind) {
-    case kDiagramClasses:
-      return std::make_unique<CDiagramClasses>();
-    // Business-process, object, sequence and state diagrams join here as
-    // their classes are added; until then a file holding one is refused.
-    default:
-      return nullptr;
+    case kDiagramClasses: return std::make_unique<CDiagramClasses>();
+    case kDiagramObject: return std::make_unique<CDiagramObject>();
+    // Sequence diagrams join here with their class; until then a file
+    // holding one is refused.
+    default: return nullptr;
   }
 }
 

@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+Point ClampStoredPoint(Point p) {
+  return {std::clamp(p.x, -kStoredCoordinateLimit, kStoredCoordinateLimit),
+          std::clamp(p.y, -kStoredCoordinateLimit, kStoredCoordinateLimit)};
+}
+
+Rect ClampStoredRect(const Rect& r) {
+  const Point topLeft = ClampStoredPoint({r.left, r.top});
+  const Point bottomRight = ClampStoredPoint({r.right, r.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 CElementBase::~CElementBase() { m_connections.clear(); }
 
 CElementBase* CElementBase::HitTest(int x, int y) {
@@ -47,9 +58,23 @@ int CElementBase::IsLargerThan(const CElementBase& other) const {
 }
 
 void CElementBase::InvalidateLayout() {
+  // Each walk has its own mark, so every element is taken up once however
+  // many ways lead to it (a lattice of subset connections, a cycle).
+  static unsigned walks = 0;
+  const unsigned walk = ++walks;
   m_needsLayout = true;
-  // A snapshot: an attached connection may change this list while it lays out.
-  const std::vector<CConnectionBase*> attached = m_connections;
-  for (CConnectionBase* c : attached)
-    if (c) c->InvalidateLayout();
+  m_layoutWalk = walk;
+  std::vector<CElementBase*> pending{this};
+  while (!pending.empty()) {
+    CElementBase* from = pending.back();
+    pending.pop_back();
+    for (CConnectionBase* c : from->m_connections) {
+      if (!c) continue;
+      c->OnEndLayoutInvalidated(*from);
+      if (c->m_layoutWalk == walk) continue;
+      c->m_layoutWalk = walk;
+      c->m_needsLayout = true;
+      pending.push_back(c);
+    }
+  }
 }

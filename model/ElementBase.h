@@ -24,6 +24,14 @@ constexpr int SolidLine = 1, DottedLine = 2, HatchedBorder = 4, ResizeInside = 8
               HatchInside = 32;
 }
 
+// Coordinates read from a file are kept within this bound, far beyond the
+// diagram area (x 0..30000, y 0..-30000) and far inside what the sums,
+// differences and zoomed values of measuring, routing and drawing can take
+// without overflow.
+constexpr int kStoredCoordinateLimit = 1 << 24;
+Point ClampStoredPoint(Point p);
+Rect ClampStoredRect(const Rect& r);
+
 class CElementBase {
  public:
   CElementBase() = default;
@@ -38,6 +46,11 @@ class CElementBase {
   virtual CElementBase* HitTest(int x, int y);
   virtual void SetRect(int left, int top, int right, int bottom);
   void SetRect(const Rect& r) { SetRect(r.left, r.top, r.right, r.bottom); }
+  // Sets the needs-layout flag of this element and of every connection
+  // that hangs on it, directly or through other connections, each once;
+  // every connection so reached is told which element it was reached from
+  // (CConnectionBase::OnEndLayoutInvalidated).  One walk with a list of its
+  // own, so a long chain of connections on connections needs no stack.
   virtual void InvalidateLayout();
   virtual void Draw(DrawContext& dc, CDrawServices& view) = 0;
   virtual void Exchange(CElementBase& other) { (void)other; }
@@ -48,6 +61,8 @@ class CElementBase {
   virtual bool CanConnectTo() const { return true; }
   // Runs the element's dialog; 1 when the user confirmed a change.
   virtual int Edit() = 0;
+  // The template of the dialog that Edit runs; 0 when it runs none.
+  virtual int GetEditTemplateId() const { return 0; }
   virtual int GetTypeId() const = 0;
   virtual Rect& GetRect(Rect& out) const;
   Rect GetRect() const {
@@ -57,6 +72,13 @@ class CElementBase {
 
   int AttachConnection(CConnectionBase* connection);
   int DetachConnection(CConnectionBase* connection);
+  // Forgets every attached connection at once (for owners that delete
+  // everything together and need no detaching one by one).
+  void ClearConnections() { m_connections.clear(); }
+  // Removes every attached connection for which `doomed` answers true, in
+  // one pass over the list.
+  template <class Pred>
+  void DetachConnectionsIf(Pred doomed);
   CConnectionBase* GetConnection(int index) const;
   int GetConnectionCount() const { return int(m_connections.size()); }
   const std::vector<CConnectionBase*>& GetConnections() const { return m_connections; }
@@ -91,4 +113,10 @@ class CElementBase {
 
  private:
   std::vector<CConnectionBase*> m_connections;  // not owned
+  unsigned m_layoutWalk = 0;                    // the invalidation walk that last reached this element
 };
+
+template <class Pred>
+void CElementBase::DetachConnectionsIf(Pred doomed) {
+  std::erase_if(m_connections, doomed);
+}

@@ -31,6 +31,7 @@ class CElementDiagramInfo : public CElementBase {
   void Draw(DrawContext& dc, CDrawServices& view) override;
   // Runs the diagram-properties dialog; 1 on OK, 0 on cancel or without diagram.
   int Edit() override;
+  int GetEditTemplateId() const override { return DiagramPropertiesRequest::kTemplateId; }
   int GetTypeId() const override { return elementtype::DiagramInfo; }
 
  private:

@@ -26,6 +26,7 @@ void CElementInfoBox::CopyFrom(const CElementInfoBox& source) {
 void CElementInfoBox::Serialize(Archive& ar) {
   ar.Io(m_showFrame);
   ar.Io(m_rect);
+  if (ar.IsLoading()) m_rect = ClampStoredRect(m_rect);
   ar.Io(m_text);
   if (ar.IsLoading()) {
     m_needsLayout = true;
@@ -116,3 +117,5 @@ int CElementInfoBox::Edit() {
   m_needsLayout = true;
   return 1;
 }
+
+int CElementInfoBox::GetEditTemplateId() const { return EditInfoBoxRequest::kTemplateId; }

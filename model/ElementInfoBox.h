@@ -28,6 +28,7 @@ class CElementInfoBox : public CElementBase {
   bool CanConnectTo() const override { return false; }
   // Runs the info-box dialog; on OK takes text and frame flag.  1 on OK.
   int Edit() override;
+  int GetEditTemplateId() const override;
   int GetTypeId() const override { return elementtype::InfoBox; }
 
   // The text area as last laid out, in zoomed units.

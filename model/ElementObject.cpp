@@ -23,6 +23,7 @@ void CElementObject::Serialize(Archive& ar) {
   ar.Io(m_objectName);
   ar.Io(m_values);
   ar.Io(m_rect);
+  if (ar.IsLoading()) m_rect = ClampStoredRect(m_rect);
   if (ar.IsLoading()) m_needsLayout = true;
 }
 
@@ -107,3 +108,5 @@ int CElementObject::Edit() {
   InvalidateLayout();
   return 1;
 }
+
+int CElementObject::GetEditTemplateId() const { return EditObjectRequest::kTemplateId; }

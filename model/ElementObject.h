@@ -30,6 +30,7 @@ class CElementObject : public CElementBase {
   // Runs the object dialog on a copy; on OK takes the copy and lays out
   // again, itself and its links.  1 on OK.
   int Edit() override;
+  int GetEditTemplateId() const override;
   int GetTypeId() const override { return elementtype::Object; }
 
   // The head as last laid out, in zoomed units (the body is the device rectangle).

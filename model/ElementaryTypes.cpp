@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/TypeList.h"
+#include "platform/core/TextWriter.h"
 
 namespace {
 // Smallest stored sizes, so that a damaged count is refused before anything
@@ -14,17 +15,6 @@ std::string JoinParameters(const std::vector<std::string>& parameters) {
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     if (i) out += ", ";
     out += parameters[i];
-  }
-  return out;
-}
-
-// A text placed inside a C comment must not end it early.
-std::string CommentSafe(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') out += ' ';
   }
   return out;
 }
@@ -132,18 +122,9 @@ void CElementaryClass::Serialize(Archive& ar) {
 }
 
 void CElementaryClass::WriteTextLines(std::string& out, const std::string& text, bool indent) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
-    std::size_t lineEnd = end;
-    if (!last && lineEnd > start && text[lineEnd - 1] == '\r') --lineEnd;
-    if (indent) out += '\t';
-    out.append(text, start, lineEnd - start);
-    out += '\n';
-    start = end + 1;
-  }
+  CTextWriter lines;
+  lines.TextLines(text, indent ? 1 : 0);
+  out += lines.Text();
 }
 
 void CElementaryClass::WriteCpp(std::string& header, std::string& implementation) const {

@@ -7,36 +7,16 @@
 #include "platform/core/Codec1252.h"
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
+#include "platform/core/TextWriter.h"
 
 namespace {
 const char kSection[] = "TypeList";
 const char kKey[] = "Path";
 const char kListFile[] = "__TYPE__.lst";
-const char kHeaderFile[] = "__TYPE__.h";
-const char kImplementationFile[] = "__TYPE__.cpp";
 
 // Smallest stored sizes of a record entry (see the readers).
 constexpr std::size_t kMinEnumBytes = 1 + 2;
 constexpr std::size_t kMinClassBytes = 3 * 1 + 4 + 2;
-
-std::string JoinPath(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
-  return directory.back() == '/' ? directory + name : directory + "/" + name;
-}
-
-// The bytes of a generated text file: Windows-1252, every "\n" as CR LF.
-// Nothing when a character has no 1252 form (it is named in `badChar`).
-std::optional<std::vector<std::uint8_t>> TextFileBytes(const std::string& text, std::string& badChar) {
-  auto bytes = Utf8ToCp1252(text, &badChar);
-  if (!bytes) return std::nullopt;
-  std::vector<std::uint8_t> out;
-  out.reserve(bytes->size() + bytes->size() / 16);
-  for (char c : *bytes) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(std::uint8_t(c));
-  }
-  return out;
-}
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* object) {
@@ -243,8 +223,8 @@ bool CTypeList::GenerateTypeFiles(const std::string& directory) const {
   std::string header, implementation;
   BuildTypeFiles(header, implementation);
   std::string badChar;
-  auto headerBytes = TextFileBytes(header, badChar);
-  auto implementationBytes = headerBytes ? TextFileBytes(implementation, badChar) : std::nullopt;
+  auto headerBytes = EncodeTextFile(header, &badChar);
+  auto implementationBytes = headerBytes ? EncodeTextFile(implementation, &badChar) : std::nullopt;
   if (!headerBytes || !implementationBytes) {
     ShowMessage(FormatMessage(
         "Die Typdateien wurden nicht erzeugt: das Zeichen \"%1\" kann in den Dateien nicht dargestellt werden.",
@@ -252,8 +232,8 @@ bool CTypeList::GenerateTypeFiles(const std::string& directory) const {
     return false;
   }
   std::string failed;
-  if (!WriteFilesAtomically({{JoinPath(directory, kHeaderFile), std::move(*headerBytes)},
-                             {JoinPath(directory, kImplementationFile), std::move(*implementationBytes)}},
+  if (!WriteFilesAtomically({{JoinPath(directory, kTypeHeaderFile), std::move(*headerBytes)},
+                             {JoinPath(directory, kTypeImplementationFile), std::move(*implementationBytes)}},
                             nullptr, &failed)) {
     ShowMessage(FormatMessage("Die Datei \"%1\" konnte nicht geschrieben werden.\nDie Typdateien wurden nicht erzeugt.",
                               failed));

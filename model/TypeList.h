@@ -12,6 +12,10 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Ui.h"
 
+// The names of the generated type files.
+inline const std::string kTypeHeaderFile = "__TYPE__.h";
+inline const std::string kTypeImplementationFile = "__TYPE__.cpp";
+
 // The path value that means "no directory chosen yet".
 inline const std::string kTypeListNoPath = "Bitte Pfad wählen!";
 
@@ -98,7 +102,8 @@ class CElementaryClass {
   // operations to `implementation` (line ends "\n").
   void WriteCpp(std::string& header, std::string& implementation) const;
   // Appends a multi-line text line by line, each ended by "\n" (a CR before
-  // a line feed is dropped) and, with `indent`, started by a tab.
+  // a line feed is dropped) and, with `indent`, started by a tab
+  // (CTextWriter::TextLines).
   static void WriteTextLines(std::string& out, const std::string& text, bool indent);
 
  private:

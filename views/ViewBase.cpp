@@ -543,20 +543,35 @@ bool CViewBase::TrackInfoBlock(Point mouse) {
   if (!m_infoSelected) return false;
   return StartTracking(mouse, [this](CSelectionTracker::Result result, const Rect& px) {
     if (result != CSelectionTracker::Result::Changed) return;
-    const Rect t = PixelsToTwips(px);
-    const Point o = m_scrollOrigin;
-    const Rect logical(MulDiv(t.left + o.x, 100, m_zoom), MulDiv(t.top + o.y, 100, m_zoom),
-                       MulDiv(t.right + o.x, 100, m_zoom), MulDiv(t.bottom + o.y, 100, m_zoom));
-    // Only inside the diagram area.
-    if (logical.left >= 1 && logical.top < 0) m_info.SetRect(logical);
+    const Rect logical = TrackerPixelsToModel(px);
+    // Only inside the diagram area.  The block belongs to the document's
+    // diagram, so moving it changes the project.
+    if (logical.left >= 1 && logical.top < 0) {
+      m_info.SetRect(logical);
+      if (CProjectServices* project = GetProject()) project->SetModifiedFlag(true);
+    }
     UpdateInfoTracker();
     Invalidate(false);
   });
 }
 
+Rect CViewBase::DrawingToTrackerPixels(const Rect& d) const {
+  const Point o = m_scrollOrigin;
+  return TwipsToPixels(Rect(d.left - o.x, d.top - o.y, d.right - o.x, d.bottom - o.y));
+}
+
+Rect CViewBase::TrackerPixelsToModel(const Rect& px) const {
+  const Rect t = PixelsToTwips(px);
+  const Point o = m_scrollOrigin;
+  return Rect(MulDiv(t.left + o.x, 100, m_zoom), MulDiv(t.top + o.y, 100, m_zoom), MulDiv(t.right + o.x, 100, m_zoom),
+              MulDiv(t.bottom + o.y, 100, m_zoom));
+}
+
 bool CViewBase::EditInfoBlock() {
   if (!m_infoSelected) return false;
-  m_info.Edit();
+  // The dialog edits the document's diagram itself.
+  if (m_info.Edit())
+    if (CProjectServices* project = GetProject()) project->SetModifiedFlag(true);
   if (!m_info.IsShown()) SetInfoSelected(false);
   Invalidate(false);
   return true;

@@ -73,6 +73,9 @@ class CViewBase : public CDrawServices, public CommandTarget {
   virtual CDiagramBase* CommitDiagram() { return nullptr; }
   virtual bool QueryCommitDiagram() { return true; }
   CDiagramBase* GetBaseDiagram() const { return m_diagram; }
+  // The document's diagram that the view shows: the one it draws, unless
+  // the view edits a working copy of it.
+  virtual CDiagramBase* GetDocumentDiagram() const { return m_diagram; }
 
   // --- drawing services ---
   LogFont GetElementFont(int textCategory, bool recreate = false) override;
@@ -260,6 +263,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
  protected:
   void Invalidate(bool erase = false);
   const COptions& Options() const;
+  // A rectangle in drawing units (zoomed, before the scroll shift) as
+  // tracker pixels, and tracker pixels back to model units.
+  Rect DrawingToTrackerPixels(const Rect& drawing) const;
+  Rect TrackerPixelsToModel(const Rect& pixels) const;
   // The diagram's extent in unzoomed pixels.
   Size GetExtentPixels() const;
   void SetInfoSelected(bool on);

@@ -10,3 +10,5 @@ CViewBase* CreateViewForDiagram(CDiagramBase* diagram) {
   view->SetDiagram(diagram);
   return view;
 }
+
+bool HasViewForKind(int kind) { return kind == kDiagramClasses; }

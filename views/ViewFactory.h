@@ -7,3 +7,7 @@ class CViewBase;
 // class-diagram view for class diagrams, a plain view for every other kind
 // and for no diagram.
 CViewBase* CreateViewForDiagram(CDiagramBase* diagram);
+
+// True when diagrams of the kind have a view of their own, so that they can
+// be shown in a window (and new ones created).
+bool HasViewForKind(int kind);

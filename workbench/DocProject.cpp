@@ -12,12 +12,15 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramFactory.h"
+#include "views/ViewFactory.h"
 #include "model/DiagramKindNames.h"
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Ui.h"
+#include "platform/core/Commands.h"
+#include "res/CommandTable.h"
 
 namespace {
 
@@ -207,6 +210,9 @@ CDocProject::~CDocProject() {
 
 CDiagramBase* CDocProject::CreateDiagram(int analysis, const std::string& name, int kind, CDiagramClasses* parent) {
   if (kind < kDiagramClasses || kind > kDiagramState) return nullptr;
+  // A kind is created only once it can be shown; until then its diagrams
+  // come only from project files.
+  if (!HasViewForKind(kind)) return nullptr;
   std::unique_ptr<CDiagramBase> diagram = CreateDiagramOfKind(kind);
   if (!diagram) return nullptr;
   diagram->SetAuthors(m_authors);
@@ -540,6 +546,11 @@ bool CDocProject::OnSaveDocument(const std::string& path) {
 bool CDocProject::DoFileSave() {
   if (m_path.empty()) return DoSaveAs();
   return OnSaveDocument(m_path);
+}
+
+bool CDocProject::SaveProject() {
+  if (!ExecuteCommand(cmd::kSave)) return DoFileSave();
+  return !m_path.empty();
 }
 
 bool CDocProject::DoSaveAs() {

@@ -47,7 +47,8 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   // Creates a diagram of `kind` in model `analysis` below `parent` (null at
   // the top of the model), inserts it, opens its window and adds it to the
   // workspace tree; marks the project modified.  Null when the kind has no
-  // diagram class or the parent is not a top-level diagram of the list.
+  // diagram class or no view yet, or the parent is not a top-level diagram
+  // of the list.
   CDiagramBase* CreateDiagram(int analysis, const std::string& name, int kind, CDiagramClasses* parent);
   // Inserts at the sorted place; on success the document owns the diagram,
   // on failure (parent not in the list) the caller keeps it.
@@ -65,6 +66,10 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   // The model's general class diagram, created (and opened) under its
   // default name when the model has none.
   CDiagramClasses* CreateGeneralClassDiagram(int analysis) override;
+  std::string GetProjectPath() const override { return m_path; }
+  // The program's "Speichern" (which also lists the file among the recent
+  // files); DoFileSave where no command route answers it.
+  bool SaveProject() override;
   const std::vector<CDiagramBase*>& GetDiagrams() const { return m_diagrams; }
   void UpdateWorkspace();
 

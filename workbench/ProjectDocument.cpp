@@ -7,6 +7,7 @@
 #include "model/Strings.h"
 #include "res/Icons.h"
 #include "views/ViewBase.h"
+#include "views/ViewFactory.h"
 #include "workbench/ChildFrame.h"
 #include "workbench/DiagramViewFactory.h"
 #include "workbench/DocProject.h"
@@ -19,11 +20,11 @@ namespace {
 class CHostedView : public CProjectView {
  public:
   explicit CHostedView(CViewBase* view) : m_view(view) {}
-  CDiagramBase* GetDiagram() const override { return m_view->GetBaseDiagram(); }
+  CDiagramBase* GetDiagram() const override { return m_view->GetDocumentDiagram(); }
   bool IsDiagramModified() const override { return m_view->IsDiagramModified(); }
   CDiagramBase* CommitDiagram() override {
     CDiagramBase* committed = m_view->CommitDiagram();
-    return committed ? committed : m_view->GetBaseDiagram();
+    return committed ? committed : m_view->GetDocumentDiagram();
   }
   bool QueryCommitDiagram() override { return m_view->QueryCommitDiagram(); }
 
@@ -87,6 +88,8 @@ bool CFrameWindows::ActivateDiagramWindow(const std::string& caption) {
 }
 
 bool CFrameWindows::OpenDiagramWindow(CDiagramBase& diagram) {
+  // A kind without its view is listed in the workspace but not shown.
+  if (!HasViewForKind(diagram.GetKind())) return false;
   CViewBase* view = CreateDiagramView(&diagram);
   if (!view) return false;
   view->SetProject(&m_document);

@@ -18,6 +18,7 @@
 #include "platform/core/Ui.h"
 #include "res/CommandTable.h"
 #include "res/Icons.h"
+#include "views/ViewFactory.h"
 #include "workbench/WorkspaceProject.h"
 
 namespace {
@@ -34,6 +35,9 @@ int ShownImage(int image, bool expanded) { return expanded && image <= 7 && imag
 void SetImage(QTreeWidgetItem* item, bool expanded) {
   item->setIcon(0, TreeIcon(ShownImage(item->data(0, kImageData).toInt(), expanded)));
 }
+
+// Diagrams of a kind are shown and created only once the kind has its view.
+bool CanEditKind(int kind) { return CanCreateDiagramOfKind(kind) && HasViewForKind(kind); }
 }  // namespace
 
 CResizableDockBar::CResizableDockBar(const QString& title, QWidget* parent, int cx, int cy, int id)
@@ -239,15 +243,17 @@ QMenu* CWorkspaceBar::CreateContextMenu(QTreeWidgetItem* item, QWidget* parent) 
   if (!popup) return nullptr;
 
   const bool design = IsInDesignModel(item);
+  const CDiagramBase* shown = DiagramOf(item);
   auto enabled = [&](int id) {
     switch (id) {
-      // A kind without a diagram class yet cannot be created.
+      // A kind without a diagram class or a view yet cannot be created.
       case cmd::kTreeNewClasses: return image <= 8;
-      case cmd::kTreeNewUseCase: return image <= 11 && !design && CanCreateDiagramOfKind(kDiagramUseCase);
-      case cmd::kTreeNewSequence: return image <= 11 && CanCreateDiagramOfKind(kDiagramSequence);
-      case cmd::kTreeNewState: return image <= 11 && CanCreateDiagramOfKind(kDiagramState);
-      case cmd::kTreeNewObject: return image <= 11 && CanCreateDiagramOfKind(kDiagramObject);
-      case cmd::kTreeShow: case cmd::kTreeDelete: return image >= 9;
+      case cmd::kTreeNewUseCase: return image <= 11 && !design && CanEditKind(kDiagramUseCase);
+      case cmd::kTreeNewSequence: return image <= 11 && CanEditKind(kDiagramSequence);
+      case cmd::kTreeNewState: return image <= 11 && CanEditKind(kDiagramState);
+      case cmd::kTreeNewObject: return image <= 11 && CanEditKind(kDiagramObject);
+      case cmd::kTreeShow: return image >= 9 && shown && CanEditKind(shown->GetKind());
+      case cmd::kTreeDelete: return image >= 9;
       case cmd::kTreeRename: return image >= 9 && m_hooks.canRename && m_hooks.canRename();
       case cmd::kTreeProperties: return image >= 9 && m_hooks.canEditProperties && m_hooks.canEditProperties();
       default: return m_hooks.commandState ? m_hooks.commandState(id).enabled : bool(m_hooks.runCommand);

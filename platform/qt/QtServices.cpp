@@ -5,12 +5,15 @@
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtMessageService.h"
 #include "platform/qt/QtProfile.h"
+#include "platform/qt/QtToolService.h"
 
 void InstallQtServices() {
   static QtMessageService messages;
   static QtFileDialogService files;
   static QtProfile profile;
+  static QtToolService tools;
   SetMessageService(&messages);
   SetFileDialogService(&files);
   SetAppProfile(&profile);
+  SetToolService(&tools);
 }

@@ -28,3 +28,9 @@ QString RenderToTestOutput(QWidget& widget, const QString& baseName) {
   const QString path = QDir(TestOutputDir()).filePath(baseName + ".png");
   return SaveWidgetPng(widget, path) ? path : QString();
 }
+
+QString SaveImageToTestOutput(const QImage& image, const QString& baseName) {
+  const QString path = QDir(TestOutputDir()).filePath(baseName + ".png");
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return !image.isNull() && image.save(path, "PNG") ? path : QString();
+}

@@ -3,6 +3,7 @@
 // on a screen, for screenshot tests and documentation.
 #include <QString>
 
+class QImage;
 class QWidget;
 
 // Lays the widget out at its size hint when it has not been shown, renders
@@ -15,3 +16,6 @@ QString TestOutputDir();
 // SaveWidgetPng into TestOutputDir()/<baseName>.png; returns the path, empty
 // when writing failed.
 QString RenderToTestOutput(QWidget& widget, const QString& baseName);
+// Writes a picture as TestOutputDir()/<baseName>.png; returns the path,
+// empty when writing failed.
+QString SaveImageToTestOutput(const QImage& image, const QString& baseName);

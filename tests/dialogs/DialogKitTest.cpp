@@ -278,6 +278,12 @@ TEST(DataExchange, RefusedValuesShowTheMessageAndKeepTheDialogOpen) {
       {1050, "4x", "Geben Sie bitte eine ganze Zahl ein."},
       {1050, "", "Geben Sie bitte eine ganze Zahl ein."},
       {1050, "99999999999", "Geben Sie bitte eine ganze Zahl ein."},
+      // A spin field takes any typed text and judges it on OK, as an edit does.
+      {1200, "30", range},
+      {1200, "0", range},
+      {1200, "abc", "Geben Sie bitte eine ganze Zahl ein."},
+      {1200, "", "Geben Sie bitte eine ganze Zahl ein."},
+      {1200, "10", ""},
       {1148, "Abcdefghijk", ""},  // the field takes no more than 10
       {1009, "Zeile eins\nZeile zwei", "Geben Sie bitte nicht mehr als 20 Zeichen ein."},  // CR LF counts two
       {1009, "Zeile eins\nZeile 2", ""},
@@ -301,7 +307,7 @@ TEST(DataExchange, RefusedValuesShowTheMessageAndKeepTheDialogOpen) {
       endedAfterFirstOk = m.IsEnded();
       if (!m.IsEnded()) {
         // The user mends the value and the dialog closes.
-        TypeText(m, c.id, c.id == 1050 ? "5" : "neu");
+        TypeText(m, c.id, c.id == 1050 || c.id == 1200 ? "5" : "neu");
         PressButton(m, kIdOk);
       }
     });

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/DlgNewAttribute.h"
 #include "dialogs/DlgNewOperation.h"
+#include "dialogs/DialogKit.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
@@ -278,6 +280,81 @@ TEST_F(NewMemberDialog, AnalysisOperationsHaveNoTypesParametersOrImplementation)
   RunNewOperationDialog(diagram, *klass);
   EXPECT_FALSE(anyDesignField);
   EXPECT_EQ(klass->GetOperation(0)->GetType(), "void");
+}
+
+TEST_F(NewMemberDialog, ARefusedApplyKeepsWhatTheUserEntered) {
+  const std::string omega = "a\xCE\xA9";  // no Windows-1252 form
+  const std::string refused =
+      "Das Zeichen \"\xCE\xA9\" kann nicht gespeichert werden.\nBitte verwenden Sie ein anderes Zeichen.";
+  // The attribute: every typed field stays.
+  std::string type, start, name;
+  bool key = false;
+  script.Then([&](CDlgModal& m) {
+    TypeText(m, kName, omega);
+    TypeText(m, kAttrType, "int");
+    TypeText(m, kAttrStartValue, "0");
+    SetChecked(m, kAttrKey, true);
+    PressButton(m, kApply);
+    name = ControlText(m, kName);
+    type = ControlText(m, kAttrType);
+    start = ControlText(m, kAttrStartValue);
+    key = Checked(m, kAttrKey);
+    TypeText(m, kName, "saldo");
+    PressButton(m, kIdOk);
+  });
+  EXPECT_EQ(RunNewAttributeDialog(diagram, *klass), 1);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{refused});
+  EXPECT_EQ(name, omega);
+  EXPECT_EQ(type, "int");
+  EXPECT_EQ(start, "0");
+  EXPECT_TRUE(key);
+  ASSERT_EQ(klass->GetAttributeCount(), 1);
+  EXPECT_EQ(klass->GetAttribute(0)->GetType(), "int");
+  EXPECT_EQ(klass->GetAttribute(0)->IsKey(), 1);
+
+  // The operation: the parameter list shows what the operation holds.
+  messages.asked.clear();
+  ScriptedDialogs dialogs;
+  AnswerParameterDialog(dialogs, "betrag");
+  int rows = -1, parameters = -1;
+  std::string description;
+  script.Then([&](CDlgModal& m) {
+    PressButton(m, kAddParameter);
+    TypeText(m, kName, omega);
+    TypeText(m, 1009, "Bucht einen Betrag.");
+    PressButton(m, kApply);
+    rows = Rows(m);
+    parameters = dynamic_cast<CDlgNewOperation&>(m).GetWorkingOperation()->GetParameterCount();
+    description = ControlText(m, 1009);
+    TypeText(m, kName, "buchen");
+    PressButton(m, kIdOk);
+  });
+  EXPECT_EQ(RunNewOperationDialog(diagram, *klass), 1);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{refused});
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(parameters, 1);
+  EXPECT_EQ(description, "Bucht einen Betrag.");
+  ASSERT_EQ(klass->GetOperationCount(), 1);
+  const COperation* op = klass->GetOperation(0);
+  EXPECT_EQ(op->GetName(), "buchen");
+  ASSERT_EQ(op->GetParameterCount(), 1);
+  EXPECT_EQ(op->GetParameter(0)->GetName(), "betrag");
+}
+
+TEST_F(NewMemberDialog, ParameterColumnsShareTheListWidth) {
+  int name = 0, type = 0, nameNeeds = 0, width = 0;
+  script.Then([&](CDlgModal& m) {
+    auto* list = FindControlAs<QTreeWidget>(&m, kParameters);
+    name = list->columnWidth(0);
+    type = list->columnWidth(1);
+    nameNeeds = list->header()->sectionSizeHint(0);
+    width = list->viewport()->width();
+    m.OnCancel();
+  });
+  RunNewOperationDialog(diagram, *klass);
+  EXPECT_GE(name, nameNeeds);  // "Name" is not cut
+  EXPECT_EQ(name, width / 3);
+  EXPECT_EQ(type, width / 3);
 }
 
 TEST_F(NewMemberDialog, RunThroughTheirRequests) {

@@ -187,3 +187,43 @@ TEST(PropertySheet, PagesOwnedBySheetOrMembersGoWithIt) {
   EXPECT_EQ(log, std::vector<std::string>{"3"});
   EXPECT_FALSE(path.isEmpty());
 }
+
+namespace {
+// A sheet with work of its own after all pages, as the class sheet renames
+// constructors once every page has written the class.
+class CSheetAfterAll : public CSheetSample {
+ protected:
+  void OnPagesApplied() override { log.push_back("alle"); }
+};
+}  // namespace
+
+TEST(PropertySheet, TheSheetsOwnStepRunsOnceAfterEveryPageApplied) {
+  CSheetAfterAll sheet;
+  sheet.p1.refuse = true;
+  ScriptedMessages messages;
+  ModalScript script;
+  script.Then([&](CDlgModal& m) {
+    CSheetSample& s = Sheet(m);
+    s.SetActivePage(1);
+    s.SetActivePage(2);
+    // A refusing page: no step after all.
+    PressButton(m, kIdOk);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"0", "1"}));
+    // Apply: the pages, then the step.
+    s.p1.refuse = false;
+    s.log.clear();
+    SetChecked(*s.GetPage(2), 1076, true);
+    PressButton(m, CDlgPropertySheet::kIdApplyNow);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"0", "1", "2", "alle"}));
+    s.log.clear();
+    PressButton(m, kIdOk);
+  });
+  EXPECT_EQ(sheet.DoModal(), kIdOk);
+  EXPECT_EQ(sheet.log, (std::vector<std::string>{"0", "1", "2", "alle"}));
+
+  // Cancel runs nothing.
+  sheet.log.clear();
+  script.Then([](CDlgModal& m) { PressButton(m, kIdCancel); });
+  EXPECT_EQ(sheet.DoModal(), kIdCancel);
+  EXPECT_TRUE(sheet.log.empty());
+}

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
+#include <QTest>
 
 #include "SmallDialogsSupport.h"
+#include "dialogs/ControlWidgets.h"
 #include "dialogs/DirectoryDialog.h"
 #include "dialogs/DlgChooseClass.h"
 #include "dialogs/DlgDesignTransfer.h"
@@ -175,12 +178,22 @@ TEST(ChooseClass, OffersTheClassesSortedAndTakesWhatTheFieldSays) {
       {[](QWidget& m) { ASSERT_TRUE(SelectIndex(m, 1225, 1)); }, "Konto"},
       {[](QWidget& m) { ASSERT_TRUE(TypeText(m, 1225, "Niemand")); }, "Niemand"},
       {[](QWidget&) {}, ""},
+      // A click into the open list below the field.
+      {[](QWidget& m) {
+         QListView* list = Control<CSimpleComboBox>(m, 1225)->List();
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+       },
+       "Kunde"},
   };
   for (const Case& c : cases) {
     CDlgChooseClass dlg(&diagram);
     ModalScript script;
     script.Then([&](CDlgModal& m) {
-      auto* combo = Control<QComboBox>(m, 1225);
+      // A simple combo box: the edit field with its list always shown below.
+      auto* combo = Control<CSimpleComboBox>(m, 1225);
+      ASSERT_NE(combo, nullptr);
+      EXPECT_FALSE(combo->List()->isHidden());
+      EXPECT_GE(combo->List()->geometry().top(), combo->EditRow().bottom());
       ASSERT_EQ(combo->count(), 3);
       EXPECT_EQ(combo->itemText(0), "Auto");
       EXPECT_EQ(combo->itemText(2), "Kunde");

@@ -14,6 +14,7 @@
 #include "platform/qt/QtMessageService.h"
 #include "platform/qt/QtProfile.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/QtToolService.h"
 
 namespace {
 
@@ -147,8 +148,10 @@ TEST(QtServices, InstallsTheQtSeams) {
   EXPECT_NE(dynamic_cast<QtMessageService*>(&Messages()), nullptr);
   EXPECT_NE(dynamic_cast<QtFileDialogService*>(&FileDialogs()), nullptr);
   EXPECT_NE(dynamic_cast<QtProfile*>(&AppProfile()), nullptr);
+  EXPECT_NE(dynamic_cast<QtToolService*>(Tools()), nullptr);
   SetMessageService(nullptr);
   SetFileDialogService(nullptr);
+  SetToolService(nullptr);
   SetAppProfile(before);
 }
 

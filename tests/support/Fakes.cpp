@@ -64,6 +64,21 @@ std::optional<std::string> ScriptedFileDialogs::GetDirectory(const std::string& 
   return Next();
 }
 
+ScriptedTools::ScriptedTools() { SetToolService(this); }
+ScriptedTools::~ScriptedTools() { SetToolService(nullptr); }
+
+ToolResult ScriptedTools::Next(bool waited, const ToolCommand& command) {
+  runs.push_back({waited, command});
+  if (onRun) onRun(command);
+  if (m_script.empty()) return fallback;
+  const ToolResult r = m_script.front();
+  m_script.pop_front();
+  return r;
+}
+
+ToolResult ScriptedTools::RunAndWait(const ToolCommand& command) { return Next(true, command); }
+bool ScriptedTools::Start(const ToolCommand& command) { return Next(false, command).started; }
+
 FixedClock::FixedClock(LocalTime t) {
   SetClock([t] { return t; });
 }

@@ -11,6 +11,7 @@
 #include "model/DrawServices.h"
 #include "model/Options.h"
 #include "model/ProjectServices.h"
+#include "platform/core/ToolRun.h"
 #include "platform/core/Ui.h"
 
 class ScriptedMessages : public MessageService {
@@ -77,6 +78,31 @@ class ScriptedFileDialogs : public FileDialogService {
  private:
   std::optional<std::string> Next();
   std::deque<std::optional<std::string>> m_script;
+};
+
+// Outside programs that are not started: every run is recorded and answered
+// from the script, or by the fallback (started, exit code 0).
+class ScriptedTools : public ToolService {
+ public:
+  struct Run {
+    bool waited;  // RunAndWait (true) or Start (false)
+    ToolCommand command;
+  };
+  ScriptedTools();
+  ~ScriptedTools() override;
+  void Answer(ToolResult r) { m_script.push_back(r); }
+  ToolResult RunAndWait(const ToolCommand& command) override;
+  bool Start(const ToolCommand& command) override;
+
+  std::vector<Run> runs;
+  ToolResult fallback{true, false, 0};
+  // Called with each command before it is answered (to look at what the
+  // caller has done by then).
+  std::function<void(const ToolCommand&)> onRun;
+
+ private:
+  ToolResult Next(bool waited, const ToolCommand& command);
+  std::deque<ToolResult> m_script;
 };
 
 // Fixes the clock for the lifetime of the object.

@@ -1,0 +1,35 @@
+#pragma once
+// What the C++ and Java class writers read of a class beyond its own
+// members: the classes it inherits from, the constructor that carries the
+// class's one destructor, and the comment on the class's connections that
+// every constructor opens with.
+#include <string>
+#include <vector>
+
+class CClass;
+class CConnection;
+class COperation;
+class CElementBase;
+class CTextWriter;
+
+namespace codegen {
+
+// The name of a class at a connection end; empty for any other element.
+std::string EndName(const CElementBase* end);
+
+// The inheritances whose subclass (end 2) is the class, in attach order;
+// a reflexive one is among them.
+std::vector<const CConnection*> InheritancesOf(const CClass& c);
+
+// The class's first constructor (an operation with an empty return type
+// that is no stereotype line), in list order; null without one.  However
+// many constructors a class has, it gets one destructor, after this one.
+const COperation* FirstConstructor(const CClass& c);
+
+// The lines on the associations, compositions and link-class connections
+// of the class, each line started by `tabs` tabs.  The comment is opened
+// ("/* Verbindungen aufbauen: ") before the first of them; the caller closes
+// it.  True when it was opened.  Model texts cannot end the comment early.
+bool WriteConnectionComment(CTextWriter& out, const CClass& c, int tabs);
+
+}  // namespace codegen

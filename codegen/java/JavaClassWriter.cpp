@@ -1,0 +1,139 @@
+#include "codegen/java/JavaClassWriter.h"
+
+#include "codegen/ClassConnections.h"
+#include "model/Attribut.h"
+#include "model/Class.h"
+#include "model/Connection.h"
+#include "model/DiagramBase.h"
+#include "model/Operation.h"
+#include "platform/core/TextWriter.h"
+
+namespace javagen {
+
+namespace {
+
+bool Written(const CClassMember* m) { return m && !m->IsStereotypeLine(); }
+
+std::string Keyword(int visibility) {
+  switch (visibility) {
+    case kVisibilityPublic: return "public ";
+    case kVisibilityProtected: return "protected ";
+    case kVisibilityPrivate: return "private ";
+    default: return "";
+  }
+}
+
+std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : type; }
+
+void Fields(CTextWriter& out, const CClass& c, int visibility) {
+  bool first = true;
+  for (const CAttribut* a : c.GetAttributes()) {
+    if (!Written(a) || a->GetVisibility() != visibility) continue;
+    if (first) out.Write("\n");
+    first = false;
+    if (!a->GetDescription().empty()) out.Write("\t/**\n").CommentLines(a->GetDescription(), 1).Write("\t*/\n");
+    out.Write("\t" + Keyword(visibility));
+    if (a->IsClassScope()) out.Write("static ");
+    out.Write(TypeOrInt(a->GetType()) + " " + a->GetName());
+    if (!a->GetInitialValue().empty() && !a->IsClassScope()) out.Write(" = " + a->GetInitialValue());
+    out.Write(";\n");
+  }
+}
+
+std::string ParameterList(const COperation& o) {
+  std::string list = "(";
+  bool first = true;
+  for (const CParameter* p : o.GetParameters()) {
+    if (!p) continue;
+    if (!first) list += ", ";
+    first = false;
+    list += (p->GetType().empty() ? std::string("void") : p->GetType()) + " " + p->GetName();
+  }
+  return list + ")";
+}
+
+void Methods(CTextWriter& out, const CClass& c, int visibility) {
+  bool first = true;
+  for (const COperation* o : c.GetOperations()) {
+    if (!Written(o) || o->GetVisibility() != visibility) continue;
+    if (first) out.Write("\n");
+    first = false;
+    const bool constructor = o->GetType().empty();
+    const bool abstract = o->IsAbstract() != 0;
+    if (!o->GetDescription().empty()) out.Write("\t/**\n").CommentLines(o->GetDescription(), 1).Write("\t*/\n");
+    out.Write("\t" + Keyword(visibility));
+    if (o->IsClassScope()) out.Write("static ");
+    if (abstract) out.Write("abstract ");
+    out.Write(o->GetType() + " " + o->GetName() + ParameterList(*o));
+    if (abstract) {
+      out.Write(";\n");
+      continue;
+    }
+    out.Write("\n\t{\n");
+    // The implementation text is Java code here, not a comment.
+    if (constructor) {
+      if (c.GetConnectionCount() > 0 && codegen::WriteConnectionComment(out, c, 2)) out.Write("\t\t*/\n");
+      if (!o->GetImplementation().empty())
+        out.Write("\n\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2).Write("\t\n");
+    } else if (!o->GetImplementation().empty()) {
+      out.Write("\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2);
+    }
+    out.Write("\t}\n");
+  }
+}
+
+void Accessors(CTextWriter& out, const CClass& c) {
+  if (c.GetAttributeCount() > 0) out.Write("\n");
+  for (const CAttribut* a : c.GetAttributes())
+    if (Written(a))
+      out.Write("\tpublic void set" + a->GetName() + "(" + TypeOrInt(a->GetType()) + " " + a->GetName() +
+                ") { this." + a->GetName() + " = " + a->GetName() + "; }\n");
+  for (const CAttribut* a : c.GetAttributes())
+    if (Written(a))
+      out.Write("\tpublic " + TypeOrInt(a->GetType()) + " get" + a->GetName() + "() { return " + a->GetName() +
+                "; }\n");
+}
+
+}  // namespace
+
+std::string JavaFileName(const CClass& c) { return c.GetName() + ".java"; }
+
+std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram) {
+  const std::string& name = c.GetName();
+  CTextWriter out;
+  out.Write("// " + name + ".java : Java-Klassen-Datei\n// generiert mit Kavor\n\n");
+  // The superclasses are classes of the project itself: they live in the
+  // same (unnamed) package, which cannot be imported.
+  out.Write("\n");
+  out.Write("/**\n").CommentLines(c.GetDescription(), 1);
+  const std::string& authors = diagram.GetAuthors();
+  const std::string& version = diagram.GetVersion();
+  out.Write("\n * @author      " + CommentSafe(authors.empty() ? "unnamed" : authors) + "\n");
+  out.Write(" * @version     " + CommentSafe(version.empty() ? "unknown" : version) + ", " +
+            CommentSafe(diagram.GetCreated()) + "\n");
+  out.Write(" */\n\n");
+  out.Write("public ");
+  if (c.IsAbstract()) out.Write("abstract ");
+  out.Write("class " + name);
+  const auto bases = codegen::InheritancesOf(c);
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const std::string super = codegen::EndName(bases[i]->GetEnd1());
+    if (i == 0) out.Write(" extends " + super);
+    else if (i == 1) out.Write("// no multiple inheritence in Java! , " + super);
+    else out.Write(", " + super);
+  }
+  out.Write("\n{");
+  for (int visibility = kVisibilityPublic; visibility <= kVisibilityFriendly; ++visibility) Fields(out, c, visibility);
+  for (int visibility = kVisibilityPublic; visibility <= kVisibilityFriendly; ++visibility) Methods(out, c, visibility);
+  Accessors(out, c);
+  out.Write("\n};\n");
+  return out.Take();
+}
+
+ToolCommand JavadocCommand(const std::string& folder, const std::vector<std::string>& files) {
+  ToolCommand command{"javadoc", {"-package", "-version", "-author", "-d", folder, "-encoding", "windows-1252"}, folder};
+  command.arguments.insert(command.arguments.end(), files.begin(), files.end());
+  return command;
+}
+
+}  // namespace javagen

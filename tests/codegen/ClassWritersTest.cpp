@@ -1,0 +1,273 @@
+// The texts of the C++ header, the C++ implementation and the Java class of
+// one design class: the parts that the golden files do not show.
+#include <gtest/gtest.h>
+
+#include "support/DesignFixture.h"
+#include "codegen/cpp/CppClassWriter.h"
+#include "codegen/java/JavaClassWriter.h"
+
+namespace {
+
+using D = TestDesignDiagram;
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+struct Texts {
+  std::string header, implementation, java;
+};
+Texts Generate(const CClass& c, const CDiagramBase& d) {
+  return {cppgen::BuildHeader(c), cppgen::BuildImplementation(c), javagen::BuildJavaClass(c, d)};
+}
+
+#define EXPECT_HAS(text, piece) EXPECT_NE((text).find(piece), std::string::npos) << "missing: " << (piece) << "\nin:\n" << (text)
+#define EXPECT_LACKS(text, piece) EXPECT_EQ((text).find(piece), std::string::npos) << "found: " << (piece) << "\nin:\n" << (text)
+
+TEST(CppHeader, ABareClassHasItsGuardTypeIncludeAndFourSections) {
+  D d;
+  CClass& c = d.Class("Leer");
+  EXPECT_EQ(cppgen::BuildHeader(c),
+            "// Leer.H : Header-Datei\n// generiert mit Kavor\n\n"
+            "#ifndef Tamrix__Leer__\n#define Tamrix__Leer__\n\n"
+            "#include \"__TYPE__.h\"\n\n" +
+                std::string(52, '/') +
+                "\n/* Beschreibung von Klasse : Leer\n\n*/\n\n"
+                "class Leer\n{"
+                "\n\tpublic:\n\n\t\t//Operationen\n\n\t\t//Attribute\n"
+                "\n\tprotected:\n\n\t\t//Operationen\n\n\t\t//Attribute\n"
+                "\n\tprivate:\n\n\t\t//Operationen\n\n\t\t//Attribute\n"
+                "\n\n\t\t//Operationen\n\n\t\t//Attribute\n"
+                "\n};\n#endif // Tamrix__Leer__\n");
+  EXPECT_EQ(cppgen::BuildImplementation(c),
+            "// Leer.cpp : Implementierungsdatei-Datei\n// generiert mit Kavor\n\n#include \"Leer.h\"\n\n" +
+                std::string(52, '/') + "\n// Implementierung von Klasse : Leer\n\n/* Attribut Restriktionen : \n*/\n");
+}
+
+TEST(ClassWriters, SuperclassesInHeadIncludesAndJava) {
+  D d;
+  CClass& a = d.Class("Basis");
+  CClass& b = d.Class("Zweite");
+  CClass& c = d.Class("Dritte");
+  CClass& sub = d.Class("Abgeleitet");
+  d.Inherit(sub, a, 0);
+  d.Inherit(sub, b, 1);
+  d.Inherit(sub, c, 0);
+  const Texts t = Generate(sub, d.diagram);
+  EXPECT_HAS(t.header, "#include \"__TYPE__.h\"\n#include \"Basis.h\"\n#include \"Zweite.h\"\n#include \"Dritte.h\"\n\n");
+  EXPECT_HAS(t.header, "class Abgeleitet : public Basis, private Zweite, public Dritte\n{");
+  EXPECT_HAS(t.java, "public class Abgeleitet extends Basis// no multiple inheritence in Java! , Zweite, Dritte\n{");
+  // Classes of the project share the unnamed package: nothing to import.
+  EXPECT_LACKS(t.java, "import");
+  EXPECT_HAS(t.java, "// generiert mit Kavor\n\n\n/**\n");
+  // The superclass itself names no base.
+  EXPECT_HAS(cppgen::BuildHeader(a), "class Basis\n{");
+
+  CClass& self = d.Class("Selbst");
+  d.Inherit(self, self);
+  const std::string header = cppgen::BuildHeader(self);
+  EXPECT_LACKS(header, "#include \"Selbst.h\"");
+  EXPECT_HAS(header, "class Selbst : public Selbst\n{");
+}
+
+TEST(ClassWriters, OneDestructorHoweverManyConstructors) {
+  D d;
+  CClass& c = d.Class("Punkt");
+  d.Inherit(c, d.Class("Basis"));
+  D::Operation(c, {"Punkt", "", kVisibilityPublic});
+  D::Operation(c, {"Punkt", "", kVisibilityPublic, {CParameter("x", "int", "0")}});
+  D::Operation(c, {"Punkt", "", kVisibilityProtected, {CParameter("p", "double")}});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_EQ(Count(t.header, "~Punkt();"), 1u);
+  EXPECT_HAS(t.header, "\t\t Punkt();\n\t\t~Punkt();\n\t\t Punkt(int x = 0);\n\n\t\t//Attribute");
+  EXPECT_HAS(t.header, "\n\tprotected:\n\n\t\t//Operationen\n\t\t Punkt(double p);\n\n");
+  EXPECT_EQ(Count(t.implementation, "Punkt::~Punkt()"), 1u);
+  // The destructor follows the first constructor; a class whose only
+  // connection is an inheritance writes an empty line in place of the comment.
+  EXPECT_HAS(t.implementation,
+             "Punkt::Punkt()\n{\n\n}\n\nPunkt::~Punkt()\n{\n\t// Verbindungen trennen \n}\n\n"
+             "Punkt::Punkt(int x)\n{\n\n}\n\nPunkt::Punkt(double p)\n{\n\n}\n\n");
+  EXPECT_EQ(Count(t.java, "public  Punkt("), 2u);
+  EXPECT_HAS(t.java, "\tprotected  Punkt(double p)\n\t{\n\t}\n");
+
+  // Without connections the destructor's body is empty.
+  CClass& alone = d.Class("Allein");
+  D::Operation(alone, {"Allein", ""});
+  EXPECT_HAS(cppgen::BuildImplementation(alone), "Allein::Allein()\n{\n}\n\nAllein::~Allein()\n{\n}\n\n");
+}
+
+TEST(ClassWriters, ModelTextsCannotEndAGeneratedComment) {
+  D d;
+  CClass& c = d.Class("Text", "Klasse */ Ende");
+  D::Attribute(c, {"Wert", "int", kVisibilityPublic, "", "Attribut */ Ende", "Regel */ Ende"});
+  D::Operation(c, {"Text", "", kVisibilityPublic, {}, "Start */ Ende"});
+  D::Operation(c, {"Rechnen", "int", kVisibilityPublic, {}, "Pseudo */ Ende", "Funktion */ Ende"});
+  CClass& other = d.Class("Anderes");
+  CConnection& k = d.Connect(c, other, kConnectionAssociation);
+  k.SetEndArrow(1);
+  k.SetName("Name */ Ende");
+  k.SetEndRole("Rolle */ Ende");
+  d.diagram.SetAuthors("Autor */ Ende");
+  const Texts t = Generate(c, d.diagram);
+  for (const std::string* text : {&t.header, &t.implementation}) EXPECT_LACKS(*text, "*/ Ende");
+  for (const char* piece : {"Klasse * / Ende", "Attribut * / Ende"}) EXPECT_HAS(t.header, piece);
+  for (const char* piece : {"Regel * / Ende", "Pseudo * / Ende", "Funktion * / Ende", "Name * / Ende",
+                            "Rolle * / Ende", "Start * / Ende"})
+    EXPECT_HAS(t.implementation, piece);
+  for (const char* piece : {"Klasse * / Ende", "Attribut * / Ende", "Funktion * / Ende", "Autor * / Ende",
+                            "Name * / Ende"})
+    EXPECT_HAS(t.java, piece);
+  // In Java the implementation is code, not a comment: it stays as written.
+  EXPECT_HAS(t.java, "\t\tPseudo */ Ende\n");
+}
+
+TEST(ClassWriters, TextLinesDropOnlyACarriageReturnBeforeALineFeed) {
+  D d;
+  CClass& c = d.Class("Zeilen", "erste\nzweite\r\ndritte");
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_HAS(t.header, "\terste\n\tzweite\n\tdritte\n*/\n");
+  EXPECT_HAS(t.java, "/**\n\terste\n\tzweite\n\tdritte\n\n * @author");
+}
+
+TEST(ClassWriters, StereotypeLinesAreNeverWritten) {
+  D d;
+  CClass& c = d.Class("Gruppe");
+  D::Attribute(c, {"Daten", "int", kVisibilityPublic, "7", "", "", 0, 1});
+  D::Operation(c, {"Dienste", "void", kVisibilityPublic, {}, "", "", 0, 0, 1});
+  D::Operation(c, {"Gruppe", ""});
+  const Texts t = Generate(c, d.diagram);
+  for (const std::string* text : {&t.header, &t.implementation, &t.java}) {
+    EXPECT_LACKS(*text, "Daten");
+    EXPECT_LACKS(*text, "Dienste");
+  }
+}
+
+TEST(ClassWriters, AttributesByScopeStartValueAndType) {
+  D d;
+  CClass& c = d.Class("Zaehler");
+  D::Attribute(c, {"Anzahl", "int", kVisibilityPublic, "", "", "", 1});
+  D::Attribute(c, {"Start", "int", kVisibilityProtected, "5", "", "", 1});
+  D::Attribute(c, {"Wert", "long", kVisibilityPrivate, "3"});
+  D::Attribute(c, {"Ohne", "", kVisibilityFriendly});
+  D::Operation(c, {"Zaehler", ""});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_HAS(t.header, "\t\t//Attribute\n\t\tstatic int Anzahl;\n");
+  EXPECT_HAS(t.header, "\t\tvoid Ohne;\n");
+  EXPECT_HAS(t.header, "\t\tvoid setOhne( Init);\n");
+  EXPECT_HAS(t.implementation, "#include \"Zaehler.h\"\n\nint Zaehler::Anzahl;\n\nint Zaehler::Start = 5;\n\n////");
+  // Only instance attributes are set in the constructor.
+  EXPECT_HAS(t.implementation, "Zaehler::Zaehler()\n{\n\tWert = 3;\n}\n\n");
+  EXPECT_HAS(t.implementation, " Zaehler::getOhne()\n{\n\treturn Ohne;\n}\n\n");
+  EXPECT_HAS(t.java, "\n\tpublic static int Anzahl;\n");
+  EXPECT_HAS(t.java, "\n\tprotected static int Start;\n");
+  EXPECT_HAS(t.java, "\n\tprivate long Wert = 3;\n");
+  EXPECT_HAS(t.java, "\n\tint Ohne;\n");
+  EXPECT_HAS(t.java, "\tpublic void setOhne(int Ohne) { this.Ohne = Ohne; }\n");
+  EXPECT_HAS(t.java, "\tpublic int getOhne() { return Ohne; }\n");
+}
+
+TEST(ClassWriters, OperationsAbstractStaticAndWithoutImplementation) {
+  D d;
+  CClass& c = d.Class("Form");
+  c.SetAbstract(1);
+  D::Operation(c, {"Flaeche", "double", kVisibilityPublic, {CParameter("a", ""), CParameter("b", "int", "2")}, "",
+                   "", 1});
+  D::Operation(c, {"Anzahl", "int", kVisibilityPrivate, {}, "", "Zählt.", 0, 1});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_HAS(t.header, "\t\tvirtual double Flaeche(void a, int b = 2);\n");
+  EXPECT_HAS(t.header, "\t\tstatic int Anzahl();\n");
+  EXPECT_HAS(t.implementation, "double Form::Flaeche(void a, int b)\n{\n\n}\n\n");
+  EXPECT_HAS(t.implementation, "/* Beschreibung der Funktion : Anzahl\nZählt.\n*/\nint Form::Anzahl()\n{\n\n}\n\n");
+  EXPECT_HAS(t.java, "public abstract class Form\n{");
+  EXPECT_HAS(t.java, "\n\tpublic abstract double Flaeche(void a, int b);\n");
+  EXPECT_HAS(t.java, "\n\t/**\n\tZählt.\n\t*/\n\tprivate static int Anzahl()\n\t{\n\t}\n");
+  EXPECT_HAS(t.java, " * @author      unnamed\n * @version     unknown, \n");
+}
+
+// The lines of a constructor's connection comment, seen from the class.
+TEST(ClassWriters, ConnectionCommentOfTheConstructor) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool classIsEnd1;
+    bool towardsOther;  // navigation arrow at the other end
+    int startDiamond, endDiamond, readingToStart, readingToEnd, startOrdered, endOrdered;
+    const char* line;  // empty: nothing is listed, the comment is still opened
+  };
+  const Case cases[] = {
+      {"association from end 1", kConnectionAssociation, true, true, 0, 0, 0, 1, 0, 1,
+       "\tAssoziation : Anderes[<--hat], Kardinalität : 0..*(Ordered), Rollenname : Teil\n"},
+      {"association from end 2", kConnectionAssociation, false, true, 0, 0, 0, 1, 1, 0,
+       "\tAssoziation : Anderes [-->hat], Kardinalität : 1(Ordered), Rollenname : Ganzes\n"},
+      {"aggregation, diamond at the other end", kConnectionAssociation, true, true, 0, 1, 1, 0, 0, 0,
+       "\tAggregation : Anderes[-->hat], Kardinalität : 0..*, Rollenname : Teil, Ist Aggregat !\n"},
+      {"aggregation, diamond at this end", kConnectionAssociation, false, true, 0, 1, 0, 0, 0, 0,
+       "\tAggregation : Anderes [hat], Kardinalität : 1, Rollenname : Ganzes\n"},
+      {"composition", kConnectionComposition, false, true, 1, 0, 0, 0, 0, 0,
+       "\tKomposition : Anderes [hat], Kardinalität : 1, Rollenname : Ganzes, Ist Aggregat !\n"},
+      {"not navigable towards the other", kConnectionAssociation, true, false, 0, 0, 0, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    D d;
+    CClass& self = d.Class("Selbst");
+    CClass& other = d.Class("Anderes");
+    D::Operation(self, {"Selbst", ""});
+    CConnection& k = c.classIsEnd1 ? d.Connect(self, other, c.kind) : d.Connect(other, self, c.kind);
+    k.SetName("hat");
+    k.SetStartMultiplicity("1");
+    k.SetEndMultiplicity("0..*");
+    k.SetStartRole("Ganzes");
+    k.SetEndRole("Teil");
+    (c.classIsEnd1 ? k.SetStartArrow(!c.towardsOther) : k.SetEndArrow(!c.towardsOther));
+    (c.classIsEnd1 ? k.SetEndArrow(c.towardsOther) : k.SetStartArrow(c.towardsOther));
+    k.SetStartDiamond(c.startDiamond);
+    k.SetEndDiamond(c.endDiamond);
+    k.SetReadingToStart(c.readingToStart);
+    k.SetReadingToEnd(c.readingToEnd);
+    k.SetStartOrdered(c.startOrdered);
+    k.SetEndOrdered(c.endOrdered);
+    const Texts t = Generate(self, d.diagram);
+    EXPECT_HAS(t.implementation, "Selbst::Selbst()\n{\n\t/* Verbindungen aufbauen: \n" + std::string(c.line) +
+                                     "\t*/\n}\n\n")
+        << c.what;
+    EXPECT_HAS(t.java, "\t{\n\t\t/* Verbindungen aufbauen: \n" + ("\t" + std::string(c.line)).substr(*c.line ? 0 : 1) +
+                           "\t\t*/\n\t}\n")
+        << c.what;
+  }
+}
+
+TEST(ClassWriters, LinkClassAndInheritanceInTheConnectionComment) {
+  D d;
+  CClass& kunde = d.Class("Kunde");
+  CClass& bank = d.Class("Bank");
+  CClass& vertrag = d.Class("Vertrag");
+  CConnection& association = d.Connect(kunde, bank, kConnectionAssociation);
+  d.Connect(vertrag, association, kConnectionLinkClass);
+  d.Inherit(vertrag, d.Class("Dokument"));
+  D::Operation(vertrag, {"Vertrag", "", kVisibilityPublic, {}, "anlegen();"});
+  const Texts t = Generate(vertrag, d.diagram);
+  EXPECT_HAS(t.implementation,
+             "Vertrag::Vertrag()\n{\n\t/* Verbindungen aufbauen: \n\tLinkklasse von Verbindung : Kunde <----> Bank\n"
+             "\t*/\n\n\t/* Pseudocode : \n\tanlegen();\n\t*/\n}\n\n");
+  EXPECT_HAS(t.java,
+             "\tpublic  Vertrag()\n\t{\n\t\t/* Verbindungen aufbauen: \n\t\tLinkklasse von Verbindung : Kunde <----> Bank\n"
+             "\t\t*/\n\n\t\t// Implementierung : \n\t\tanlegen();\n\t\n\t}\n");
+  // A class whose only connection is an inheritance: no comment in Java.
+  CClass& sub = d.Class("Sub");
+  d.Inherit(sub, kunde);
+  D::Operation(sub, {"Sub", ""});
+  EXPECT_HAS(javagen::BuildJavaClass(sub, d.diagram), "\tpublic  Sub()\n\t{\n\t}\n");
+}
+
+TEST(JavadocCommand, FolderEncodingAndFilesAsSeparateArguments) {
+  const ToolCommand c = javagen::JavadocCommand("/tmp/mein ziel", {"/tmp/mein ziel/A.java", "/tmp/mein ziel/B.java"});
+  EXPECT_EQ(c.program, "javadoc");
+  EXPECT_EQ(c.arguments, (std::vector<std::string>{"-package", "-version", "-author", "-d", "/tmp/mein ziel",
+                                                   "-encoding", "windows-1252", "/tmp/mein ziel/A.java",
+                                                   "/tmp/mein ziel/B.java"}));
+  EXPECT_EQ(c.workingDirectory, "/tmp/mein ziel");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The generated sources with the real tools: g++ checks the C++ files,
+// javac compiles the Java files, and the run's javadoc documents them.  The
+// tools are installed by the set-up; these tests do not skip.
+#include <gtest/gtest.h>
+
+#include "support/DesignFixture.h"
+#include "codegen/CodeGeneration.h"
+#include "model/TypeList.h"
+#include "platform/core/TextWriter.h"
+#include "platform/qt/QtToolService.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using D = TestDesignDiagram;
+
+class Report : public CodeGenerationReport {
+ public:
+  void AddLine(const std::string& line) override { lines.push_back(line); }
+  std::string Errors() const {
+    std::string out;
+    for (const auto& l : lines)
+      if (l.rfind("Fehler", 0) == 0) out += l + "\n";
+    return out;
+  }
+  std::vector<std::string> lines;
+};
+
+// Accounts, a current account that inherits from both an account and a
+// product, customers with a composition of addresses and a link class.
+void BuildBank(D& d) {
+  CClass& konto = AddKonto(d);
+  CClass& kunde = *d.diagram.FindClass("Kunde");
+  D::Attribute(konto, {"Anzahl", "int", kVisibilityProtected, "0", "Wie viele Konten es gibt", "", 1});
+  D::Attribute(konto, {"Zins", "float", kVisibilityFriendly, "1.5f"});
+  D::Operation(konto, {"Konto", "", kVisibilityPublic, {CParameter("nummer", "int")}, "Nummer = nummer;"});
+  D::Operation(konto, {"Buchen", "void", kVisibilityProtected, {}, "", "Ohne Rückgabe."});
+  D::Operation(konto, {"Zaehlen", "int", kVisibilityPrivate, {}, "return Anzahl;", "", 0, 1});
+
+  CClass& produkt = d.Class("Produkt", "Ein Produkt der Bank.");
+  D::Operation(produkt, {"Produkt", ""});
+  CClass& giro = d.Class("Girokonto", "Ein Konto mit Dispo.");
+  D::Attribute(giro, {"Dispo", "double", kVisibilityPrivate, "500.0"});
+  D::Operation(giro, {"Girokonto", ""});
+  D::Operation(giro, {"Abheben", "double", kVisibilityPublic, {CParameter("Betrag", "double")},
+                      "Dispo = Dispo - Betrag;\r\nreturn Dispo;"});
+  d.Inherit(giro, konto);
+  d.Inherit(giro, produkt, 1);
+
+  CClass& adresse = d.Class("Adresse");
+  D::Attribute(adresse, {"Strasse", "String", kVisibilityPublic, "\"Hauptstraße 1\""});
+  D::Operation(adresse, {"Adresse", ""});
+  CConnection& wohnt = d.Connect(kunde, adresse, kConnectionComposition);
+  wohnt.SetName("wohnt");
+  wohnt.SetEndArrow(1);
+  wohnt.SetStartDiamond(1);
+  wohnt.SetEndMultiplicity("1..*");
+  D::Operation(kunde, {"Kunde", ""});
+
+  CClass& vollmacht = d.Class("Vollmacht");
+  D::Operation(vollmacht, {"Vollmacht", ""});
+  d.Connect(vollmacht, *d.diagram.GetConnection(0), kConnectionLinkClass);
+}
+
+class RealTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetToolService(&service);
+    d.diagram.SetAuthors("Ä. Müller");
+    d.diagram.SetVersion("2.1");
+    d.diagram.SetCreated("01.02.2024");
+    BuildBank(d);
+    auto waehrung = std::make_unique<CEnum>();
+    waehrung->SetName("Waehrung");
+    waehrung->GetValues() = {"EUR", "CHF"};
+    types.AddEnum(std::move(waehrung));
+    auto punkt = std::make_unique<CElementaryClass>();
+    punkt->SetName("Punkt");
+    punkt->GetAttributes() = {"int x"};
+    types.AddElementaryClass(std::move(punkt));
+  }
+  void TearDown() override { SetToolService(nullptr); }
+
+  // Java and C++ have a String of their own; the C++ files get one here.
+  void AddCppString() {
+    ASSERT_TRUE(WriteFileAtomically(dir.File("String.h"), std::string("#include <string>\nusing String = std::string;\n")));
+  }
+  ToolResult Run(const std::string& program, std::vector<std::string> args) {
+    return RunToolAndWait(program, args, dir.Path());
+  }
+
+  QtToolService service;
+  D d;
+  CTypeList types;
+  TempDir dir;
+};
+
+TEST_F(RealTools, TheWholeDiagramCompilesAndIsDocumented) {
+  Report report;
+  CCodeGenerationRun run(d.diagram, nullptr, &types);
+  run.Run(dir.Path(), {dir.Path(), 1, 1, 1}, report);
+  EXPECT_EQ(report.Errors(), "");
+  EXPECT_TRUE(FileExists(dir.File("index.html"))) << "javadoc wrote no documentation";
+  EXPECT_TRUE(FileExists(dir.File("Girokonto.html")));
+
+  AddCppString();
+  for (const CClass* c : d.diagram.GetClasses()) {
+    EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-include", "String.h", "-I", dir.Path(),
+                            dir.File(c->GetName() + ".cpp")})
+                    .Succeeded())
+        << c->GetName() << ".cpp";
+  }
+  EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", dir.File("__TYPE__.cpp")}).Succeeded());
+
+  std::vector<std::string> javac = {"-encoding", "windows-1252", "-d", dir.File("classes")};
+  for (const CClass* c : d.diagram.GetClasses()) javac.push_back(dir.File(c->GetName() + ".java"));
+  EXPECT_TRUE(Run("javac", javac).Succeeded());
+  EXPECT_TRUE(FileExists(dir.File("classes/Girokonto.class")));
+}
+
+TEST_F(RealTools, JavadocOfOneSubclassFindsItsSuperclassInTheFolder) {
+  Report report;
+  CCodeGenerationRun all(d.diagram, nullptr, &types);
+  all.Run(dir.Path(), {dir.Path(), 0, 1, 0}, report);
+  CCodeGenerationRun one(d.diagram, d.diagram.FindClass("Girokonto"), &types);
+  one.Run(dir.Path(), {dir.Path(), 0, 1, 1}, report);
+  EXPECT_EQ(report.Errors(), "");
+  EXPECT_TRUE(FileExists(dir.File("Girokonto.html")));
+}
+
+}  // namespace

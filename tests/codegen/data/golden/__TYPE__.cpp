@@ -1,0 +1,6 @@
+// __Type__.cpp : Implementierungsdatei-Datei
+// Generiert von Kavor
+
+
+#include "__TYPE__.h"
+

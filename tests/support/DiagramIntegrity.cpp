@@ -1,0 +1,96 @@
+#include "support/DiagramIntegrity.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "model/Class.h"
+#include "model/Connection.h"
+#include "model/DiagramClasses.h"
+#include "model/DiagramObject.h"
+#include "model/ElementObject.h"
+
+namespace {
+
+class Checker {
+ public:
+  std::vector<std::string> problems;
+
+  void AddElement(const CElementBase* e) { m_elements.insert(e); }
+  void AddConnection(const CConnectionBase* c) {
+    m_elements.insert(c);
+    m_connections.push_back(c);
+  }
+
+  void Run() {
+    std::unordered_set<const CElementBase*> connections(m_connections.begin(), m_connections.end());
+    for (const CConnectionBase* c : m_connections) {
+      for (const CElementBase* end : {c->GetEnd1(), c->GetEnd2()}) {
+        if (!end) Report("a connection has a missing end");
+        else if (!m_elements.count(end)) Report("a connection ends at an element outside the diagram");
+      }
+    }
+    for (const CElementBase* e : m_elements) {
+      for (const CConnectionBase* c : e->GetConnections()) {
+        if (!connections.count(c)) {
+          Report("an element is attached to a connection outside the diagram");
+          continue;
+        }
+        const long attached = std::count(e->GetConnections().begin(), e->GetConnections().end(), c);
+        const long ends = (c->GetEnd1() == e ? 1 : 0) + (c->GetEnd2() == e ? 1 : 0);
+        if (attached != ends) Report("an attached list does not mirror the connection's ends");
+      }
+    }
+    for (const CConnectionBase* c : m_connections)
+      for (const CElementBase* end : {c->GetEnd1(), c->GetEnd2()})
+        if (end && m_elements.count(end) &&
+            std::find(end->GetConnections().begin(), end->GetConnections().end(), c) == end->GetConnections().end())
+          Report("a connection is not attached to its end");
+  }
+
+  void Report(const std::string& problem) {
+    if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(problem);
+  }
+
+ private:
+  std::unordered_set<const CElementBase*> m_elements;
+  std::vector<const CConnectionBase*> m_connections;
+};
+
+void AddList(Checker& check, const CElementList& list) {
+  for (const auto& item : list.GetItems()) {
+    if (auto* c = dynamic_cast<const CConnectionBase*>(item.get())) check.AddConnection(c);
+    else check.AddElement(item.get());
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> DiagramIntegrityProblems(const CDiagramBase& diagram) {
+  Checker check;
+  if (auto* d = dynamic_cast<const CDiagramClasses*>(&diagram)) {
+    for (const CClass* c : d->GetClasses()) {
+      check.AddElement(c);
+      if (c->GetTwin() && c->GetTwin()->GetTwin() != c) check.Report("a class twin does not point back");
+    }
+    for (const CConnection* c : d->GetConnections()) {
+      check.AddConnection(c);
+      if (c->GetTwin() && c->GetTwin()->GetTwin() != c) check.Report("a connection twin does not point back");
+    }
+  } else if (auto* d = dynamic_cast<const CDiagramObject*>(&diagram)) {
+    AddList(check, d->GetElements());
+    for (const auto& item : d->GetElements().GetItems()) {
+      if (auto* o = dynamic_cast<const CElementObject*>(item.get()); o && o->GetOwner() != d)
+        check.Report("an object belongs to another diagram");
+      if (auto* c = dynamic_cast<const CConnection*>(item.get()); c && c->GetTwin())
+        check.Report("a link has a twin");
+    }
+  }
+  check.Run();
+  return check.problems;
+}
+
+std::string DiagramIntegrity(const CDiagramBase& diagram) {
+  std::string text;
+  for (const std::string& p : DiagramIntegrityProblems(diagram)) text += (text.empty() ? "" : "; ") + p;
+  return text;
+}

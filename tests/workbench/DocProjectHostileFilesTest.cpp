@@ -1,0 +1,254 @@
+// Files that no user would draw but anyone can make, through the project
+// document: a very long chain of connections on connections, a part model
+// whose classes all share one name, and rectangles far outside any diagram.
+// Each opens (or imports) in time that grows about linearly with the file,
+// without a crash, and leaves nothing that overflows when it is drawn.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/Class.h"
+#include "model/Connection.h"
+#include "model/DiagramClasses.h"
+#include "model/ElementInfoBox.h"
+#include "platform/core/Archive.h"
+#include "platform/core/FileIo.h"
+#include "support/Fakes.h"
+#include "support/RenderView.h"
+#include "views/ViewClasses.h"
+#include "workbench/DocProject.h"
+#include "workbench/DocProjectFakes.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+// Sanitizer builds run several times slower; the bounds are for the program
+// as shipped.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 8;
+#else
+constexpr int kSlowdown = 1;
+#endif
+const auto kFewSeconds = std::chrono::milliseconds(2000 * kSlowdown);
+
+class TempDir {
+ public:
+  TempDir() {
+    static int serial = 0;
+    path = ::testing::TempDir() + "/kavor-hostile-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string File(const std::string& name) const { return path + "/" + name; }
+  std::string path;
+};
+
+Bytes ReadBytes(const std::string& path) {
+  auto b = ReadWholeFile(path);
+  return b ? *b : Bytes{};
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void AppendInt(Bytes& out, std::int32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+}
+
+CClass* AddClass(CDiagramClasses& d, const std::string& name, int x, int y) {
+  auto* c = new CClass;
+  c->SetName(name);
+  c->SetRect(x, y, x + 1500, y - 1000);
+  d.GetClasses().push_back(c);
+  return c;
+}
+
+CConnection* Connect(CDiagramClasses& d, int kind, CElementBase* end1, CElementBase* end2) {
+  auto* c = new CConnection;
+  c->SetKind(kind);
+  c->SetEnd1(end1);
+  c->SetEnd2(end2);
+  end1->AttachConnection(c);
+  if (end2 != end1) end2->AttachConnection(c);
+  d.GetConnections().push_back(c);
+  return c;
+}
+
+Bytes RecordOf(CConnection& c) {
+  Archive ar;
+  c.Serialize(ar);
+  return ar.GetBytes();
+}
+
+class DocHostile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    diagram = static_cast<CDiagramClasses*>(doc.CreateDiagram(kModelAnalysis, "OOA", kDiagramClasses, nullptr));
+    ASSERT_NE(diagram, nullptr);
+    windows.views = {&view};
+    windows.active = &view;
+    view.diagram = diagram;
+  }
+
+  ScopedProfile profile;
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  FixedClock clock{LocalTime{2001, 5, 4}};
+  TempDir dir;
+  FakeWindows windows;
+  CDocProject doc{&windows};
+  CDiagramClasses* diagram = nullptr;
+  FakeView view{nullptr};
+};
+
+TEST_F(DocHostile, AChainOfLinkClassConnectionsOpensSavesAndClosesInLinearTime) {
+  // Kunde - Konto, and a class whose link-class connections each hang on the
+  // one before: 300,000 links deep, all attached to that one class.
+  constexpr int kLinks = 300000;
+  CClass* kunde = AddClass(*diagram, "Kunde", 1500, -1500);
+  CClass* konto = AddClass(*diagram, "Konto", 9000, -1500);
+  CClass* vertrag = AddClass(*diagram, "Vertrag", 5000, -6000);
+  CConnection* hat = Connect(*diagram, kConnectionAssociation, kunde, konto);
+  CConnection* link = Connect(*diagram, kConnectionLinkClass, vertrag, hat);
+  const std::string small = dir.File("Kette.txp");
+  ASSERT_TRUE(doc.OnSaveDocument(small));
+  // The file grows by copies of the last link, each on the link before it.
+  const Bytes head = ReadBytes(small);
+  const Bytes linkRecord = RecordOf(*link);
+  const Bytes hatRecord = RecordOf(*hat);
+  const std::size_t countAt = head.size() - (linkRecord.size() + 8) - (hatRecord.size() + 8) - 4;
+  ASSERT_EQ(Bytes(head.begin() + std::ptrdiff_t(countAt), head.begin() + std::ptrdiff_t(countAt) + 4),
+            (Bytes{2, 0, 0, 0}));
+  Bytes chain(head.begin(), head.begin() + std::ptrdiff_t(countAt));
+  chain.reserve(head.size() + std::size_t(kLinks) * (linkRecord.size() + 8));
+  AppendInt(chain, kLinks + 1);
+  chain.insert(chain.end(), head.begin() + std::ptrdiff_t(countAt) + 4,
+               head.begin() + std::ptrdiff_t(countAt + 4 + hatRecord.size() + 8));
+  for (int i = 1; i <= kLinks; ++i) {
+    chain.insert(chain.end(), linkRecord.begin(), linkRecord.end());
+    AppendInt(chain, 3);   // "Vertrag"
+    AppendInt(chain, -i);  // the connection before
+  }
+  const std::string path = dir.File("LangeKette.txp");
+  WriteBytes(path, chain);
+
+  auto start = Clock::now();
+  CDocProject opened;
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  EXPECT_LT(Clock::now() - start, kFewSeconds) << "opening";
+  CDiagramClasses* loaded = opened.FindGeneralClassDiagram(kModelAnalysis);
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(loaded->GetConnectionCount(), kLinks + 1);
+  EXPECT_EQ(loaded->GetConnection(kLinks)->GetEnd2(), loaded->GetConnection(kLinks - 1));
+  EXPECT_EQ(loaded->GetClass(2)->GetConnectionCount(), kLinks);
+
+  // Moving the class the chain hangs on reaches every link once.
+  start = Clock::now();
+  loaded->GetClass(2)->InvalidateLayout();
+  EXPECT_TRUE(loaded->GetConnection(kLinks)->NeedsLayout());
+  EXPECT_LT(Clock::now() - start, kFewSeconds) << "invalidating";
+
+  start = Clock::now();
+  const std::string saved = dir.File("Gespeichert.txp");
+  ASSERT_TRUE(opened.OnSaveDocument(saved));
+  EXPECT_LT(Clock::now() - start, kFewSeconds) << "saving";
+  EXPECT_EQ(ReadBytes(saved).size(), chain.size());
+
+  // Deleting "Kunde" takes its association and with it the whole chain.
+  start = Clock::now();
+  CClass* first = loaded->GetClass(0);
+  ASSERT_EQ(loaded->RemoveElement(first), 1);
+  delete first;
+  EXPECT_EQ(loaded->GetConnectionCount(), 0);
+  EXPECT_EQ(loaded->GetClass(0)->GetConnectionCount(), 0);  // "Konto"
+  EXPECT_EQ(loaded->GetClass(1)->GetConnectionCount(), 0);  // "Vertrag"
+  EXPECT_LT(Clock::now() - start, kFewSeconds) << "deleting";
+
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  start = Clock::now();
+  opened.DeleteContents();
+  EXPECT_LT(Clock::now() - start, kFewSeconds) << "closing";
+  EXPECT_TRUE(messages.asked.empty());
+}
+
+TEST_F(DocHostile, APartModelOfSameNamedClassesImportsInLinearTime) {
+  // 8,000 classes named alike, each joined to the next, imported into the
+  // diagram that holds them: every one clashes.
+  constexpr int kClasses = 8000;
+  std::vector<CClass*> part;
+  for (int i = 0; i < kClasses; ++i) {
+    part.push_back(AddClass(*diagram, "Konto", 1500, -1500));
+    part.back()->SetSelected(1);
+  }
+  for (int i = 0; i + 1 < kClasses; ++i) Connect(*diagram, kConnectionAssociation, part[i], part[i + 1]);
+  const std::string path = dir.File("Konten.txl");
+  files.Answer(path);
+  ASSERT_TRUE(doc.ExportPartModel());
+
+  const auto start = Clock::now();
+  files.Answer(path);
+  ASSERT_TRUE(doc.ImportPartModel());
+  EXPECT_LT(Clock::now() - start, kFewSeconds);
+  ASSERT_EQ(diagram->GetClassCount(), 2 * kClasses);
+  EXPECT_EQ(diagram->GetClass(kClasses)->GetName(), "Konto_Import");
+  EXPECT_EQ(diagram->GetClass(kClasses + 1)->GetName(), "Konto_Import2");
+  EXPECT_EQ(diagram->GetClass(2 * kClasses - 1)->GetName(), "Konto_Import" + std::to_string(kClasses));
+  // Every stored end named "Konto" means the first class renamed from it.
+  ASSERT_EQ(diagram->GetConnectionCount(), 2 * (kClasses - 1));
+  CClass* firstImport = diagram->GetClass(kClasses);
+  EXPECT_EQ(diagram->GetConnection(kClasses - 1)->GetEnd1(), firstImport);
+  EXPECT_EQ(diagram->GetConnection(kClasses - 1)->GetEnd2(), firstImport);
+  EXPECT_EQ(firstImport->GetConnectionCount(), kClasses - 1);
+  EXPECT_EQ(messages.asked.size(), 1u);  // the rename warning, once
+}
+
+TEST_F(DocHostile, FarOffRectanglesAreKeptInRangeWhenOpened) {
+  CClass* c = AddClass(*diagram, "Konto", 1500, -1500);
+  c->SetRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
+  auto* note = new CElementInfoBox;
+  note->SetRect(INT_MAX, INT_MIN, INT_MIN, INT_MAX);
+  diagram->GetInfoBoxes().push_back(note);
+  diagram->GetInfoRect() = Rect(INT_MIN, INT_MIN, INT_MAX, INT_MIN);
+  const std::string path = dir.File("Weit.txp");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+
+  CDocProject opened;
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  CDiagramClasses* loaded = opened.FindGeneralClassDiagram(kModelAnalysis);
+  ASSERT_NE(loaded, nullptr);
+  auto inRange = [](const Rect& r) {
+    for (int v : {r.left, r.top, r.right, r.bottom})
+      if (v < -(1 << 24) || v > (1 << 24)) return false;
+    return true;
+  };
+  EXPECT_TRUE(inRange(loaded->GetClass(0)->GetRect()));
+  EXPECT_TRUE(inRange(loaded->GetInfoBoxes()[0]->GetRect()));
+  EXPECT_TRUE(inRange(loaded->GetInfoRect()));
+  // Drawn, measured and scrolled without overflow (the sanitizer build
+  // checks the arithmetic).
+  CViewClasses shown;
+  shown.SetProject(&opened);
+  shown.SetDiagram(loaded);
+  RenderView(shown, QSize(400, 300));
+  shown.SetZoom(200);
+  RenderView(shown, QSize(400, 300));
+  const Size extent = loaded->GetExtent();
+  EXPECT_GE(extent.cx, 0);
+  EXPECT_GE(extent.cy, 0);
+}
+
+}  // namespace
