@@ -224,9 +224,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
   // band; OnPreparePrinting counts the pages for the print dialog,
   // OnBeginPrinting counts them again for the page actually printed on.
   // Every view prints its OnDraw this way; while a page prints, the visible
-  // part is that page's tile.  A view whose elements measure themselves
-  // marks them for layout before calling the base's OnBeginPrinting and
-  // OnEndPrinting, so that they measure on the printer and again on screen.
+  // part is that page's tile.  Sheets and headline come from the
+  // document's diagram.  Views whose elements measure themselves mark them
+  // for layout before the base's OnBeginPrinting and OnEndPrinting, so that
+  // they measure on the printer and again on the screen.
   virtual bool OnPreparePrinting(CPrintInfo& info);
   virtual void OnBeginPrinting(DrawContext& dc, CPrintInfo& info);
   virtual void OnPrint(DrawContext& dc, CPrintInfo& info);

@@ -62,8 +62,10 @@ void CViewBase::SetPrinting(bool on) {
 }
 
 Size CViewBase::CountPages(Size page) const {
-  const int w = m_diagram ? std::clamp(m_diagram->GetWidthInPages(), 1, kMaxSheets) : 1;
-  const int h = m_diagram ? std::clamp(m_diagram->GetHeightInPages(), 1, kMaxSheets) : 1;
+  // The document's diagram: a working copy carries neither its sheets nor its name.
+  const CDiagramBase* d = GetDocumentDiagram();
+  const int w = d ? std::clamp(d->GetWidthInPages(), 1, kMaxSheets) : 1;
+  const int h = d ? std::clamp(d->GetHeightInPages(), 1, kMaxSheets) : 1;
   const bool portrait = -page.cy > page.cx;
   const long long sheetWidth = w * static_cast<long long>(MulDiv(portrait ? kSheetShort : kSheetLong, m_zoom, 100));
   const long long sheetHeight = h * static_cast<long long>(MulDiv(portrait ? kSheetLong : kSheetShort, m_zoom, 100));
@@ -149,8 +151,9 @@ void CViewBase::DrawPageDecoration(DrawContext& dc, int page, int across, int do
   dc.FillSolidRect(Rect(-100, 100, w + 100, -500), RGB(255, 255, 255));
   dc.FillSolidRect(Rect(-100, h + 1000, w + 100, 2 * h + 1000), RGB(255, 255, 255));
 
-  if (Switch(printsettings::kShowHeadLine) && m_diagram) {
-    const std::string& name = m_diagram->GetName();
+  const CDiagramBase* d = GetDocumentDiagram();
+  if (Switch(printsettings::kShowHeadLine) && d) {
+    const std::string& name = d->GetName();
     dc.TextOut((w - dc.GetTextExtent(name).cx) / 2, 0, name);
   }
   if (Switch(printsettings::kShowDate)) {

@@ -55,7 +55,7 @@ class QtPrinterDevice : public CPrintDevice {
 };
 
 QString JobName(const CViewBase& view) {
-  const CDiagramBase* d = view.GetBaseDiagram();
+  const CDiagramBase* d = view.GetDocumentDiagram();
   return d ? QString::fromStdString(d->GetName()) : QStringLiteral("Kavor");
 }
 
