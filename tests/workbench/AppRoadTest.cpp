@@ -40,8 +40,12 @@ TEST(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
   CStartSplash::HideSplashScreen();
   ProcessEvents();
 
-  frame->Action(cmd::kNew)->trigger();
-  ProcessEvents();
+  {
+    ModalScript script;
+    script.ThenOk();  // "Neues Projekt" as proposed
+    frame->Action(cmd::kNew)->trigger();
+    ProcessEvents();
+  }
   auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
   ASSERT_NE(project, nullptr);
   CDiagramClasses* general = project->Document().FindGeneralClassDiagram(1);
