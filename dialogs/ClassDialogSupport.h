@@ -39,6 +39,9 @@ std::vector<std::string> TypeChoicesOf(const CTypeList* types);
 // Redraws every view of the open project, when one is open.
 void UpdateProjectViews();
 
+// The pattern with its first "%s" replaced by the name.
+std::string FillName(const std::string& pattern, const std::string& name);
+
 // The messages of the class dialogs.
 extern const char* const kMsgNameTaken;          // new-class dialog
 extern const char* const kMsgClassNameTaken;     // class sheet
