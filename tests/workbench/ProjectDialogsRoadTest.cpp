@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
@@ -22,12 +23,14 @@
 #include "dialogs/project/DlgRename.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
+#include "views/ViewClasses.h"
 #include "workbench/ChildFrame.h"
 #include "workbench/DocProject.h"
 #include "workbench/KavorApp.h"
 #include "workbench/MainFrame.h"
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
 #include "workbench/WorkspaceBar.h"
 
 namespace {
@@ -161,25 +164,67 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   EXPECT_EQ(versand->GetDescription(), "Pakete und Paletten");
   EXPECT_TRUE(doc.IsModified());
 
-  // Project "Eigenschaften": the texts, and a diagram's properties from its tree.
+  // The same dialog from the diagram's information block: a click on it and
+  // "Editieren".
+  {
+    auto* view = dynamic_cast<CViewClasses*>(frame->ActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetBaseDiagram(), versand);
+    auto* host = dynamic_cast<CViewHost*>(view->GetWindow());
+    ASSERT_NE(host, nullptr);
+    const Rect info = view->GetDiagramInfo().GetRect();
+    ASSERT_LT(info.bottom, info.top) << "the block has been drawn and measured";
+    const QPointF at(view->TwipsToPixelsX((info.left + info.right) / 2),
+                     view->TwipsToPixelsY((info.top + info.bottom) / 2));
+    QWidget* target = host->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(target, &release);
+    ProcessEvents();
+    ASSERT_TRUE(view->IsInfoBlockSelected());
+    ModalScript script;
+    script.Then([](CDlgModal& m) {
+      EXPECT_EQ(ControlText(m, diagramprops::kName), "Versand Nord");
+      TypeText(m, diagramprops::kVersion, "3");
+      PressButton(m, kIdOk);
+    });
+    ASSERT_TRUE(frame->Action(cmd::kEdit)->isEnabled());
+    frame->Action(cmd::kEdit)->trigger();
+    ProcessEvents();
+    EXPECT_EQ(script.templates, std::vector<int>{DiagramPropertiesRequest::kTemplateId});
+  }
+  EXPECT_EQ(versand->GetVersion(), "3");
+
+  // Project "Eigenschaften": a new name alone is no project data; the
+  // version text is.
   ASSERT_TRUE(frame->Action(cmd::kProjectProperties)->isEnabled());
+  doc.SetModifiedFlag(false);
   {
     ModalScript script;
     script.Then([](CDlgModal& m) {
       EXPECT_EQ(ControlText(m, projectprops::kName), "Lager");
       TypeText(m, projectprops::kName, "Lager Nord");
+      PressButton(m, kIdOk);
+    });
+    script.Then([](CDlgModal& m) {
       TypeText(m, projectprops::kVersion, "1.1");
       PressButton(m, kIdOk);
     });
     frame->Action(cmd::kProjectProperties)->trigger();
     ProcessEvents();
+    EXPECT_EQ(frame->windowTitle(), "Kavor - Lager Nord");
+    EXPECT_EQ(bar.ProjectItem()->text(0), "Lager Nord");
+    EXPECT_FALSE(doc.IsModified());
+    frame->Action(cmd::kProjectProperties)->trigger();
+    ProcessEvents();
   }
-  EXPECT_EQ(frame->windowTitle(), "Kavor - Lager Nord");
   EXPECT_EQ(doc.GetVersion(), "1.1");
-  EXPECT_EQ(bar.ProjectItem()->text(0), "Lager Nord");
+  EXPECT_TRUE(doc.IsModified());
 
   // "Einstellungen": a line colour through the options sheet.
   ASSERT_TRUE(frame->Action(cmd::kSettings)->isEnabled());
+  doc.SetModifiedFlag(false);
   colors.Answer(RGB(0, 128, 0));
   {
     ModalScript script;
@@ -194,6 +239,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
     ProcessEvents();
   }
   EXPECT_EQ(doc.GetOptions().GetLineEntry(kLineClasses)->color, RGB(0, 128, 0));
+  EXPECT_TRUE(doc.IsModified());
 
   // The tree's "Löschen" after the question.
   messages.Answer(MsgAnswer::Yes);
