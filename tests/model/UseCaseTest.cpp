@@ -12,7 +12,7 @@
 #include "model/DiagramUseCase.h"
 #include "model/ElementInfoBox.h"
 #include "model/ElementUseCase.h"
-#include "model/RenameRequest.h"
+#include "model/DiagramDialogRequests.h"
 #include "platform/core/Archive.h"
 #include "platform/core/RecordingDC.h"
 #include "support/DiagramIntegrity.h"
