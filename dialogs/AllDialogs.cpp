@@ -3,9 +3,11 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/typelist/TypeListDialogs.h"
 
 void RegisterAllDialogs() {
   RegisterClassDialogs();
   RegisterSmallDialogs();
   RegisterClassViewDialogs();
+  RegisterTypeListDialogs();
 }
