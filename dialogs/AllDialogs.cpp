@@ -3,11 +3,13 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/generators/GeneratorDialogs.h"
 #include "dialogs/typelist/TypeListDialogs.h"
 
 void RegisterAllDialogs() {
   RegisterClassDialogs();
   RegisterSmallDialogs();
   RegisterClassViewDialogs();
+  RegisterGeneratorDialogs();
   RegisterTypeListDialogs();
 }
