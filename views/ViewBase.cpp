@@ -542,6 +542,16 @@ bool CViewBase::TrackInfoBlock(Point mouse) {
   });
 }
 
+Rect CViewBase::KeepInDiagramArea(const Rect& r) {
+  // Right and bottom first, so that left and top win for a rectangle larger
+  // than the area.
+  int dx = std::min(0, kArea - r.right);
+  int dy = std::max(0, -kArea - r.bottom);
+  dx = std::max(dx, -r.left);
+  dy = std::min(dy, -r.top);
+  return Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+}
+
 Rect CViewBase::DrawingToTrackerPixels(const Rect& d) const {
   const Point o = m_scrollOrigin;
   return TwipsToPixels(Rect(d.left - o.x, d.top - o.y, d.right - o.x, d.bottom - o.y));
@@ -565,7 +575,10 @@ bool CViewBase::EditInfoBlock() {
 }
 
 void CViewBase::OnToggleDiagramInfo() {
+  // Whether the block shows is stored with the document's diagram.
+  if (!m_info.GetDiagram()) return;
   m_info.SetShown(!m_info.IsShown());
+  if (CProjectServices* project = GetProject()) project->SetModifiedFlag(true);
   if (!m_info.IsShown()) SetInfoSelected(false);
   Invalidate(false);
 }

@@ -230,6 +230,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
   const COptions& Options() const;
   // A rectangle in drawing units (zoomed, before the scroll shift) as
   // tracker pixels, and tracker pixels back to model units.
+  // A rectangle (logical units, top above bottom) moved as little as needed
+  // to lie inside the diagram area, keeping its size; one larger than the
+  // area keeps its top-left corner in it.
+  static Rect KeepInDiagramArea(const Rect& r);
   Rect DrawingToTrackerPixels(const Rect& drawing) const;
   Rect TrackerPixelsToModel(const Rect& pixels) const;
   // The diagram's extent in unzoomed pixels.

@@ -173,11 +173,17 @@ class CViewClasses : public CViewBase {
   void MarkModified();
   void UpdateAllViews();
   void StartConnection(int kind, bool fromClass);
+  // The selected marks as a click leaves them: without Shift only `hit`
+  // (may be null) is marked, with Shift it is marked besides the others.
+  void MarkOnly(CClass* hit, int modifiers);
   bool TrackInfoBox(Point p, Point mouse);
   bool TrackClass(Point p, Point mouse);
   bool TrackConnection(Point p);
   Rect ToTrackerPixels(const Rect& drawn) const;
   Rect PixelsToLogical(const Rect& pixels) const;
+  // Where a class or note moved by the tracker goes: the frame's corner,
+  // the element's size, inside the diagram area.
+  Rect MovedInsideArea(const CElementBase& element, const Rect& trackerPixels) const;
   void CancelSegmentDrag();
   std::vector<MenuItem> ContextMenu(int popup) const;
   void DeleteInfoBox(CElementInfoBox* box);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "platform/core/FileIo.h"
 #include "support/Fakes.h"
@@ -399,7 +400,14 @@ class DocProjectPart : public DocProjectFile {
   CDiagramClasses* design = nullptr;
 };
 
-TEST_F(DocProjectPart, ExportWritesTheActiveClassDiagram) {
+TEST_F(DocProjectPart, ExportWritesTheMarkedClassesOfTheActiveClassDiagram) {
+  auto* konto = new CClass;
+  konto->SetName("Konto");
+  konto->SetSelected(1);
+  design->GetClasses().push_back(konto);
+  auto* kunde = new CClass;
+  kunde->SetName("Kunde");
+  design->GetClasses().push_back(kunde);
   FakeView view(design);
   windows.views = {&view};
   windows.active = &view;
@@ -412,9 +420,12 @@ TEST_F(DocProjectPart, ExportWritesTheActiveClassDiagram) {
   EXPECT_EQ(files.asked[0].filter, "TX Lib Datei (*.txl)|*.txl|Alle Dateien (*.*)|*.*||");
   EXPECT_EQ(files.asked[0].defaultExt, "txl");
   EXPECT_GE(view.commits, 1) << "views commit before a part model is written";
-  // Keys, then a body without selected classes: no classes, no connections.
+  // Keys, then a body with the marked class alone and no connections.
   Bytes expected = VersionKeys();
-  Int(expected, 0);
+  Int(expected, 1);
+  Archive record;
+  konto->Serialize(record);
+  Append(expected, record.GetBytes());
   Int(expected, 0);
   EXPECT_EQ(Hex(ReadBytes(path)), Hex(expected));
   EXPECT_FALSE(doc.IsModified());
@@ -428,8 +439,15 @@ TEST_F(DocProjectPart, ExportNeedsAnActiveClassDiagramViewAndAFileName) {
   windows.active = &other;
   EXPECT_FALSE(doc.ExportPartModel());
   EXPECT_TRUE(files.asked.empty());
+  // A class diagram with no marked class: nothing to export, nothing asked.
+  auto* konto = new CClass;
+  konto->SetName("Konto");
+  analysis->GetClasses().push_back(konto);
   FakeView view(analysis);
   windows.active = &view;
+  EXPECT_FALSE(doc.ExportPartModel());
+  EXPECT_TRUE(files.asked.empty());
+  konto->SetSelected(1);
   files.Answer(std::nullopt);
   EXPECT_FALSE(doc.ExportPartModel());
   EXPECT_EQ(files.asked.size(), 1u);
