@@ -113,8 +113,10 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
 
 // The window of the active diagram view.
 CViewHost* ActiveHost(CMainFrame& frame) {
-  for (CViewHost* host : frame.findChildren<CViewHost*>())
-    if (host->View() == frame.ActiveView()) return host;
+  // The host has no meta-object of its own, so Qt's typed search cannot tell
+  // it from other widgets.
+  for (QWidget* w : frame.findChildren<QWidget*>())
+    if (auto* host = dynamic_cast<CViewHost*>(w); host && host->View() == frame.ActiveView()) return host;
   return nullptr;
 }
 
