@@ -106,11 +106,15 @@ void CViewClasses::RegisterCommands() {
       [this](CmdUI& ui) {
         ui.Enable(m_diagram && !m_diagram->IsAnalysis() && CanRunDialog(CodeGenerationRequest::kTemplateId));
       });
-  // The Java application, the header import and the class-information
-  // printout are not part of this program: they stay disabled whoever else
-  // might answer them.
-  for (int id : {classcmd::GenerateJavaApplication, classcmd::ImportHeaders, classcmd::PrintClassInfo})
+  // The Java application and the header import are not part of this
+  // program: they stay disabled whoever else might answer them.
+  for (int id : {classcmd::GenerateJavaApplication, classcmd::ImportHeaders})
     CommandTarget::OnUpdate(id, [](CmdUI& ui) { ui.Enable(false); });
+  OnCommand(
+      classcmd::PrintClassInfo, [this] { OnPrintClassInfo(); },
+      [this](CmdUI& ui) {
+        ui.Enable(m_diagram && GetPrintService() && CanRunDialog(PrintClassInfoRequest::kTemplateId));
+      });
   // The export itself is the application's; the view only knows whether a
   // class is marked (the marks are what the export writes).  Until someone
   // handles it, it stays disabled.
@@ -206,6 +210,8 @@ void CViewClasses::OnDraw(DrawContext& dc) {
   for (CConnection* c : m_diagram->GetConnections()) c->Draw(dc, *this);
   for (CElementInfoBox* b : m_diagram->GetInfoBoxes()) b->Draw(dc, *this);
 
+  // Selection marks and frames belong to the screen.
+  if (IsPrinting()) return;
   if (m_selectedClass) {
     // Every marked class gets a dotted frame (the marks are what a
     // part-model export takes).
@@ -313,7 +319,7 @@ void CViewClasses::OnLButtonDown(const MouseEvent& e) {
 
   const bool selected = m_selectedClass || m_selectedConnection || m_selectedInfoBox;
   if (!selected && m_pending) CancelModes();
-  if (m_selectedClass || m_selectedConnection || m_selectedInfoBox) {
+  if ((!IsPrinting() && m_selectedClass) || m_selectedConnection || m_selectedInfoBox) {
     SetInfoSelected(false);
   } else if (HitTestInfoBlock(p)) {
     TrackInfoBlock(e.pos);

@@ -358,6 +358,41 @@ TEST_F(DocProjectFile, FailedSaveKeepsTheOldFileAndTheProject) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << "no temporary file left";
 }
 
+TEST_F(DocProjectFile, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  // The project lives in a folder of its own; the user opens it through a
+  // link (relative, to an existing file) or saves to a link whose file is
+  // not there yet.
+  std::filesystem::create_directories(dir.File("ablage"));
+  const std::string real = dir.File("ablage/Bank.txp");
+  const std::string link = dir.File("Bank.txp");
+  CDocProject doc;
+  MakeBank(doc);
+  ASSERT_TRUE(doc.OnSaveDocument(real));
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("ablage/Bank.txp", link);
+
+  CDocProject opened;
+  ASSERT_TRUE(opened.OnOpenDocument(link));
+  opened.SetDescription("Girokonten");
+  ASSERT_TRUE(opened.DoFileSave());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  CDocProject back;
+  ASSERT_TRUE(back.OnOpenDocument(real));
+  EXPECT_EQ(back.GetDescription(), "Girokonten");
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
+
+  const std::string later = dir.File("ablage/Spaeter.txp");
+  const std::string dangling = dir.File("Spaeter.txp");
+  std::filesystem::create_symlink(later, dangling);
+  ASSERT_TRUE(opened.OnSaveDocument(dangling));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(ReadBytes(later), ReadBytes(real));
+  // Nothing but the two files and the two links.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("ablage")), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 3);
+  EXPECT_TRUE(messages.asked.empty());
+}
+
 TEST_F(DocProjectFile, TextWithoutAWindows1252FormFailsTheSaveCleanly) {
   CDocProject doc;
   MakeBank(doc);
