@@ -3,6 +3,8 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/options/OptionsSheetRequest.h"
+#include "dialogs/project/ProjectDialogRequests.h"
 #include "dialogs/generators/GeneratorDialogs.h"
 #include "dialogs/typelist/TypeListDialogs.h"
 
@@ -10,6 +12,8 @@ void RegisterAllDialogs() {
   RegisterClassDialogs();
   RegisterSmallDialogs();
   RegisterClassViewDialogs();
+  RegisterProjectDialogs();
+  RegisterOptionsSheet();
   RegisterGeneratorDialogs();
   RegisterTypeListDialogs();
 }
