@@ -59,7 +59,7 @@ std::string FillName(const std::string& pattern, const std::string& name) {
 void RenameConstructors(CClass& c, const std::string& from, const std::string& to) {
   if (from == to) return;
   for (COperation* op : c.GetOperations()) {
-    if (!op->GetType().empty()) continue;
+    if (op->IsStereotypeLine() || !op->GetType().empty()) continue;
     if (op->GetName() == from) op->SetName(to);
     else if (op->GetName() == "~" + from) op->SetName("~" + to);
   }
