@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -177,6 +178,8 @@ TEST_F(AppRoad, MembersAndAnAssociationEditedInTheirDialogsSurviveSaveAndReopen)
     auto& sheet = dynamic_cast<CDlgPropertySheet&>(m);
     sheet.SetActivePage(1);
     CDlgPropertyPage& attributes = *sheet.GetPage(1);
+    // The main frame's type list offers the types.
+    EXPECT_GT(FindControlAs<QComboBox>(&attributes, kType)->count(), 0);
     PressButton(attributes, kAdd);
     PressButton(attributes, kAdd);
     SelectIndex(attributes, kList, 1);
