@@ -114,8 +114,9 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
 
 // The window of the active diagram view.
 CViewHost* ActiveHost(CMainFrame& frame) {
-  for (CViewHost* host : frame.findChildren<CViewHost*>())
-    if (host->View() == frame.ActiveView()) return host;
+  // The host has no meta-object of its own: find it among the scroll areas.
+  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
+    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
   return nullptr;
 }
 
