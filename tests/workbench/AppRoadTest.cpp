@@ -5,6 +5,7 @@
 // through its dialog, both found again after saving and reopening.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -114,7 +115,8 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
 
 // The window of the active diagram view.
 CViewHost* ActiveHost(CMainFrame& frame) {
-  // The host has no meta-object of its own: find it among the scroll areas.
+  // CViewHost has no meta object of its own: findChildren would also hand
+  // out the other scroll areas (the MDI area), so each is checked.
   for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
     if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
   return nullptr;
