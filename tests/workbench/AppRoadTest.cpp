@@ -5,7 +5,9 @@
 // through its dialog, both found again after saving and reopening.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -51,8 +53,12 @@ class AppRoad : public ::testing::Test {
     frame = app.MainFrame();
     CStartSplash::HideSplashScreen();
     ProcessEvents();
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
+    {
+      ModalScript script;
+      script.ThenOk();  // "Neues Projekt" as proposed
+      frame->Action(cmd::kNew)->trigger();
+      ProcessEvents();
+    }
     project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
     ASSERT_NE(project, nullptr);
     general = project->Document().FindGeneralClassDiagram(1);
@@ -113,8 +119,10 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
 
 // The window of the active diagram view.
 CViewHost* ActiveHost(CMainFrame& frame) {
-  for (CViewHost* host : frame.findChildren<CViewHost*>())
-    if (host->View() == frame.ActiveView()) return host;
+  // CViewHost has no meta object of its own: findChildren would also hand
+  // out the other scroll areas (the MDI area), so each is checked.
+  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
+    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
   return nullptr;
 }
 
@@ -177,6 +185,8 @@ TEST_F(AppRoad, MembersAndAnAssociationEditedInTheirDialogsSurviveSaveAndReopen)
     auto& sheet = dynamic_cast<CDlgPropertySheet&>(m);
     sheet.SetActivePage(1);
     CDlgPropertyPage& attributes = *sheet.GetPage(1);
+    // The main frame's type list offers the types.
+    EXPECT_GT(FindControlAs<QComboBox>(&attributes, kType)->count(), 0);
     PressButton(attributes, kAdd);
     PressButton(attributes, kAdd);
     SelectIndex(attributes, kList, 1);
