@@ -1,12 +1,14 @@
 // The main of every test program: a Qt application on the offscreen
 // platform, a memory profile and no real user interface, so that no test
-// touches the user's settings or needs a display.  Stand-ins of outside
-// tools are found in the build's program folder, beside kavor.
+// touches the user's settings or needs a display.  A dialog that no test
+// plays is cancelled at once instead of waiting for a user.  Stand-ins of
+// outside tools are found in the build's program folder, beside kavor.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "dialogs/ModalScript.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ToolRun.h"
 
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("KavorTest");
   static MemoryProfile profile;
   SetAppProfile(&profile);
+  ModalScript noUser;
   // The stand-ins of outside tools lie beside the program in the build.
   SetProgramFolder(KAVOR_PROGRAM_FOLDER);
   ::testing::InitGoogleTest(&argc, argv);

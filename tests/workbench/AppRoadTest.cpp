@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -52,8 +53,12 @@ class AppRoad : public ::testing::Test {
     frame = app.MainFrame();
     CStartSplash::HideSplashScreen();
     ProcessEvents();
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
+    {
+      ModalScript script;
+      script.ThenOk();  // "Neues Projekt" as proposed
+      frame->Action(cmd::kNew)->trigger();
+      ProcessEvents();
+    }
     project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
     ASSERT_NE(project, nullptr);
     general = project->Document().FindGeneralClassDiagram(1);
@@ -180,6 +185,8 @@ TEST_F(AppRoad, MembersAndAnAssociationEditedInTheirDialogsSurviveSaveAndReopen)
     auto& sheet = dynamic_cast<CDlgPropertySheet&>(m);
     sheet.SetActivePage(1);
     CDlgPropertyPage& attributes = *sheet.GetPage(1);
+    // The main frame's type list offers the types.
+    EXPECT_GT(FindControlAs<QComboBox>(&attributes, kType)->count(), 0);
     PressButton(attributes, kAdd);
     PressButton(attributes, kAdd);
     SelectIndex(attributes, kList, 1);
