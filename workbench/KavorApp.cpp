@@ -156,8 +156,8 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
     CloseProject();
     return false;
   }
-  // The window is shown first, so that the diagram window of a project
-  // given on the command line takes its size from the real document area.
+  // The window is shown first, so that the diagram windows opened later
+  // take their size from the real document area.
   // Without a window manager nothing maximises the window: it takes the
   // screen's free area itself, and its layout is settled at once.
   if (QScreen* screen = m_mainFrame->screen()) m_mainFrame->setGeometry(screen->availableGeometry());
@@ -267,20 +267,10 @@ CAppProject* CKavorApp::OpenDocumentFile(const std::string& path) {
   if (!project) return nullptr;
   DiscardProject();
   Adopt(std::move(project));
+  // The project opens with its hidden frame and the workspace tree; its
+  // diagrams open from the tree.
   AddToRecentFileList(path);
-  OpenFirstDiagram();
   return m_project.get();
-}
-
-void CKavorApp::OpenFirstDiagram() {
-  const std::vector<CDiagramBase*> diagrams = m_project->GetDiagramList();
-  CDiagramBase* first = diagrams.empty() ? nullptr : diagrams.front();
-  for (CDiagramBase* d : diagrams)
-    if (d->IsClassDiagram() && d->IsGeneral() && d->IsAnalysis()) {
-      first = d;
-      break;
-    }
-  if (first) m_project->OpenDiagramView(first);
 }
 
 void CKavorApp::OnOpen() {

@@ -115,8 +115,6 @@ class CKavorApp {
   void Adopt(std::unique_ptr<CAppProject> project);
   // Closes the open project without asking.
   void DiscardProject();
-  // The diagram a loaded project shows first: its general analysis class diagram.
-  void OpenFirstDiagram();
   void LoadRecentFiles();
   void SaveRecentFiles();
   void RemoveFromRecentFileList(const std::string& path);
