@@ -50,23 +50,30 @@ TEST(ViewHost, PaintsScrollsAndForwardsKeys) {
   EXPECT_EQ(ToViewKey(Qt::Key_Q), 'Q');
 }
 
+// A shown 500 by 400 host over a view of a large diagram.
+class ShownHost : public ::testing::Test {
+ protected:
+  ShownHost() : view(new InfoView), host(view, true) {
+    view->SetProject(&project);
+    view->SetScreenDpi(96, 96);
+    view->SetDiagram(&diagram);
+    host.resize(500, 400);
+    host.show();
+    QApplication::processEvents();
+  }
+  TestProject project;
+  SizedDiagram diagram;
+  InfoView* view;
+  CViewHost host;
+};
+
 void Wheel(QWidget* target, QPoint angle) {
   QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                 false);
   QApplication::sendEvent(target, &e);
 }
 
-TEST(ViewHost, AWheelNotchScrollsSeveralLinesThroughTheScrollBars) {
-  TestProject project;
-  SizedDiagram diagram;
-  auto* view = new InfoView;
-  view->SetProject(&project);
-  view->SetScreenDpi(96, 96);
-  view->SetDiagram(&diagram);
-  CViewHost host(view, true);
-  host.resize(500, 400);
-  host.show();
-  QApplication::processEvents();
+TEST_F(ShownHost, AWheelNotchScrollsSeveralLinesThroughTheScrollBars) {
   // Three line steps at least, or Qt's own step for a notch (3 lines of 20 pixels).
   const int notch = WheelLinesPerNotch() * CViewBase::kScrollLinePixels;
   EXPECT_EQ(WheelLinesPerNotch(), std::max(3, (QApplication::wheelScrollLines() * 20 + 4) / 5));
@@ -94,17 +101,7 @@ TEST(ViewHost, AWheelNotchScrollsSeveralLinesThroughTheScrollBars) {
   EXPECT_EQ(view->GetScrollPosition().y, 0);
 }
 
-TEST(ViewHost, ScrollRangesFollowTheWindowSize) {
-  TestProject project;
-  SizedDiagram diagram;
-  auto* view = new InfoView;
-  view->SetProject(&project);
-  view->SetScreenDpi(96, 96);
-  view->SetDiagram(&diagram);
-  CViewHost host(view, true);
-  host.resize(500, 400);
-  host.show();
-  QApplication::processEvents();
+TEST_F(ShownHost, ScrollRangesFollowTheWindowSize) {
   const int small = host.verticalScrollBar()->maximum();
   host.resize(500, 800);
   QApplication::processEvents();
