@@ -3,9 +3,11 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/generators/GeneratorDialogs.h"
 
 void RegisterAllDialogs() {
   RegisterClassDialogs();
   RegisterSmallDialogs();
   RegisterClassViewDialogs();
+  RegisterGeneratorDialogs();
 }

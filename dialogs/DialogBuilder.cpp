@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -58,7 +58,6 @@ bool IsTall(ControlKind k) {
     case ControlKind::ListBox:
     case ControlKind::Tree:
     case ControlKind::ListView:
-    case ControlKind::Tab:
     case ControlKind::Placeholder:
     case ControlKind::Picture:
     case ControlKind::Preview:
@@ -170,9 +169,13 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       w = t;
       break;
     }
-    case ControlKind::Tab:
-      w = new QTabWidget(parent);
+    case ControlKind::Tab: {
+      auto* t = new QTabBar(parent);
+      t->setExpanding(false);
+      t->setIconSize(QSize(16, 16));
+      w = t;
       break;
+    }
     case ControlKind::Placeholder: {
       auto* f = new QFrame(parent);
       f->setMinimumSize(80, 40);
@@ -455,6 +458,7 @@ int AddControlString(QWidget* control, const std::string& text) {
     lb->insertItem(at, s);
     return at;
   }
+  if (auto* tabs = dynamic_cast<QTabBar*>(control)) return tabs->addTab(s);
   return -1;
 }
 
@@ -466,17 +470,28 @@ void ResetControlContent(QWidget* control) {
     lb->clear();
   } else if (auto* t = dynamic_cast<QTreeWidget*>(control)) {
     t->clear();
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
   }
+}
+
+std::string ControlStringAt(const QWidget* control, int index) {
+  if (index < 0 || index >= ControlStringCount(control)) return {};
+  if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->itemText(index).toStdString();
+  if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->item(index)->text().toStdString();
+  return {};
 }
 
 int ControlStringCount(const QWidget* control) {
   if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->count();
   if (auto* lb = dynamic_cast<const QListWidget*>(control)) return lb->count();
+  if (auto* tabs = dynamic_cast<const QTabBar*>(control)) return tabs->count();
   return -1;
 }
 
 int ControlSelection(const QWidget* control) {
   if (auto* cb = dynamic_cast<const QComboBox*>(control)) return cb->currentIndex();
+  if (auto* tabs = dynamic_cast<const QTabBar*>(control)) return tabs->currentIndex();
   if (auto* lb = dynamic_cast<const QListWidget*>(control)) {
     const auto items = lb->selectedItems();
     return items.isEmpty() ? -1 : lb->row(items.front());
@@ -498,6 +513,9 @@ void SelectControlEntry(QWidget* control, int index) {
       lb->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     else
       lb->setCurrentRow(-1, QItemSelectionModel::Clear);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    // A row of tabs always shows one of them.
+    if (index >= 0) tabs->setCurrentIndex(index);
   }
 }
 
@@ -514,6 +532,8 @@ int InsertControlString(QWidget* control, int index, const std::string& text) {
     if (cb->isEditable() && selected < 0) cb->setEditText(edit);
   } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
     lb->insertItem(index, s);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    tabs->insertTab(index, s);
   }
   SelectControlEntry(control, selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
   return index;
@@ -529,6 +549,8 @@ bool DeleteControlString(QWidget* control, int index) {
     if (cb->isEditable()) cb->setEditText(selected == index ? QString() : edit);
   } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
     delete lb->takeItem(index);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    tabs->removeTab(index);
   }
   SelectControlEntry(control, selected < 0 || selected == index ? -1 : (selected > index ? selected - 1 : selected));
   return true;
@@ -545,6 +567,8 @@ bool ReplaceControlString(QWidget* control, int index, const std::string& text) 
     if (cb->isEditable() && selected != index) cb->setEditText(edit);
   } else if (auto* lb = dynamic_cast<QListWidget*>(control)) {
     lb->item(index)->setText(s);
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(control)) {
+    tabs->setTabText(index, s);
   }
   SelectControlEntry(control, selected);
   return true;

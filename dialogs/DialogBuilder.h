@@ -53,10 +53,11 @@ QString StripMnemonic(const QString& text);
 inline QString ControlName(int id) { return QString::number(id); }
 
 // Adds a string to a combo box or list box the way the platform does: at the
-// end, or in sorted order when the control was described kSorted.  Returns
-// the index of the new entry, -1 when the control takes no strings.
+// end, or in sorted order when the control was described kSorted; a tab
+// row gets a tab at its end.  Returns the index of the new entry, -1 when
+// the control takes no strings.
 int AddControlString(QWidget* control, const std::string& text);
-// Empties a combo box, list box, tree or list view.
+// Empties a combo box, list box, tree, list view or tab row.
 void ResetControlContent(QWidget* control);
 
 // Makes an edit or multi-line edit read-only or editable; a read-only one
@@ -74,7 +75,8 @@ void LayOutNow(QWidget* widget);
 // The size the described controls ask for once built (a page not created yet).
 QSize PreferredSizeOf(const DialogTemplate& tmpl);
 
-// Entries of list boxes and combo boxes by position.  Each keeps the
+// Entries of list boxes, combo boxes and tab rows by position (a tab row
+// always has a tab selected once it has one).  Each keeps the
 // selected entry selected (it moves with the entries around it); deleting
 // the selected entry leaves none selected.
 // Inserts at the index (-1 or the count: at the end, whether sorted or not);
@@ -84,6 +86,8 @@ int InsertControlString(QWidget* control, int index, const std::string& text);
 // False when there is no such entry.
 bool DeleteControlString(QWidget* control, int index);
 bool ReplaceControlString(QWidget* control, int index, const std::string& text);
+// The text of the entry at the index; empty when there is no such entry.
+std::string ControlStringAt(const QWidget* control, int index);
 // The number of entries; -1 when the control has none.
 int ControlStringCount(const QWidget* control);
 // The selected entry, -1 for none; selecting -1 clears the selection.

@@ -21,7 +21,7 @@ enum class ControlKind {
   Spin,           // integer spin field; its arrows keep to the exchange's bounds, typing does not
   Tree,
   ListView,       // report view with column headers
-  Tab,            // tab control inside a dialog
+  Tab,            // a row of tabs (with icons) that the dialog fills and follows; no pages of its own
   Placeholder,    // an empty area that the dialog fills itself (animation)
   Picture,        // a framed picture
   UpDown,         // a pair of arrows that report steps of -1 (up) and +1 (down), see CDlgForm::OnStep

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include "dialogs/DataExchange.h"
@@ -88,6 +89,8 @@ void CDlgForm::Connect(int id, QWidget* w, ControlKind kind) {
     m_connections.push_back(QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, doubled));
   } else if (auto* s = dynamic_cast<QSpinBox*>(w)) {
     m_connections.push_back(QObject::connect(s, &QSpinBox::valueChanged, s, changed));
+  } else if (auto* tabs = dynamic_cast<QTabBar*>(w)) {
+    m_connections.push_back(QObject::connect(tabs, &QTabBar::currentChanged, tabs, changed));
   } else if (auto* u = dynamic_cast<CUpDownControl*>(w)) {
     // The control calls back into this form; the form unhooks it when it goes.
     u->SetStepHandler([this, id](int step) { FireStep(id, step); });
@@ -161,6 +164,14 @@ int CDlgForm::AddString(int id, const std::string& text) {
   return AddControlString(GetDlgItem(id), text);
 }
 
+int CDlgForm::AddTab(int id, const std::string& text, const QIcon& icon) {
+  Filling filling(*this);
+  auto* tabs = GetItem<QTabBar>(id);
+  if (!tabs) return -1;
+  const int index = tabs->addTab(icon, QString::fromStdString(text));
+  return index;
+}
+
 void CDlgForm::ResetContent(int id) {
   Filling filling(*this);
   ResetControlContent(GetDlgItem(id));
@@ -180,6 +191,8 @@ bool CDlgForm::ReplaceString(int id, int index, const std::string& text) {
   Filling filling(*this);
   return ReplaceControlString(GetDlgItem(id), index, text);
 }
+
+std::string CDlgForm::GetString(int id, int index) const { return ControlStringAt(GetDlgItem(id), index); }
 
 int CDlgForm::GetCount(int id) const { return ControlStringCount(GetDlgItem(id)); }
 

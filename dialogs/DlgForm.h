@@ -26,6 +26,7 @@
 
 class CDataExchange;
 class CUpDownControl;
+class QIcon;
 
 enum class ControlEvent {
   Changed,        // text edited, box checked or cleared, radio chosen, selection or value changed
@@ -81,11 +82,15 @@ class CDlgForm {
   // Sets or clears a check box or radio button.
   void CheckItem(int id, bool checked);
   int AddString(int id, const std::string& text);  // combo or list box, see AddControlString
+  // A tab with its picture at the end of a tab row; its index, -1 when the
+  // control is no tab row.
+  int AddTab(int id, const std::string& text, const QIcon& icon);
   void ResetContent(int id);
   // Entries by position, keeping the selection (see InsertControlString).
   int InsertString(int id, int index, const std::string& text);
   bool DeleteString(int id, int index);
   bool ReplaceString(int id, int index, const std::string& text);
+  std::string GetString(int id, int index) const;  // empty when there is no such entry
   int GetCount(int id) const;
   int GetCurSel(int id) const;  // -1 for none
   void SetCurSel(int id, int index);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "dialogs/DialogBuilder.h"
@@ -90,6 +91,11 @@ bool SelectIndex(QWidget& root, int id, int index) {
     else lb->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     return true;
   }
+  if (auto* tabs = dynamic_cast<QTabBar*>(w)) {
+    if (index < 0 || index >= tabs->count() || !tabs->isTabEnabled(index)) return false;
+    tabs->setCurrentIndex(index);
+    return true;
+  }
   return false;
 }
 
@@ -111,5 +117,6 @@ std::string ControlText(QWidget& root, int id) {
   else if (auto* l = dynamic_cast<QLabel*>(w)) t = l->text();
   else if (auto* b = dynamic_cast<QAbstractButton*>(w)) t = b->text();
   else if (auto* lb = dynamic_cast<QListWidget*>(w); lb && lb->currentItem()) t = lb->currentItem()->text();
+  else if (auto* tabs = dynamic_cast<QTabBar*>(w)) t = tabs->tabText(tabs->currentIndex());
   return t.toStdString();
 }

@@ -47,7 +47,7 @@ bool PressButton(QWidget& root, int id);
 bool TypeText(QWidget& root, int id, const std::string& text);
 // Clicks a check box or radio button until it has the state.
 bool SetChecked(QWidget& root, int id, bool checked);
-// Selects an entry of a combo or list box (-1: none).
+// Selects an entry of a combo or list box (-1: none), or a tab of a tab row.
 bool SelectIndex(QWidget& root, int id, int index);
 // Clicks the up arrow (step < 0) or the down arrow (step > 0) of an up-down
 // control once.

@@ -2,11 +2,15 @@
 
 #include "model/DiagramClasses.h"
 #include "model/DiagramObject.h"
+#include "model/DiagramState.h"
+#include "model/DiagramUseCase.h"
 
 std::unique_ptr<CDiagramBase> CreateDiagramOfKind(int kind) {
   switch (kind) {
     case kDiagramClasses: return std::make_unique<CDiagramClasses>();
+    case kDiagramUseCase: return std::make_unique<CDiagramUseCase>();
     case kDiagramObject: return std::make_unique<CDiagramObject>();
+    case kDiagramState: return std::make_unique<CDiagramState>();
     // Sequence diagrams join here with their class; until then a file
     // holding one is refused.
     default: return nullptr;

@@ -1,18 +1,7 @@
 #include "model/ElementEvent.h"
 
+#include "model/ElementDrawing.h"
 #include "model/Options.h"
-#include "model/ProjectServices.h"
-
-namespace {
-
-const COptions& OptionsFor(const CDrawServices& view) {
-  if (CProjectServices* p = view.GetProject()) return p->GetOptions();
-  if (CProjectServices* p = GetCurrentProject()) return p->GetOptions();
-  static const COptions defaults;
-  return defaults;
-}
-
-}  // namespace
 
 CElementEvent::CElementEvent(CDiagramBase* owner, int kind, bool movable)
     : m_owner(owner), m_movable(movable), m_kind(kind) {
@@ -112,11 +101,7 @@ void CElementEvent::Exchange(CElementBase& other) {
 }
 
 Size CElementEvent::Layout(DrawContext& dc, const COptions& options) {
-  LogFont font;
-  options.GetLogFont(kTextStateContents, &font, 100);
-  const LogFont old = dc.SelectFont(font);
-  const Size s = dc.GetTextExtent(GetLabelText());
-  dc.SelectFont(old);
+  const Size s = MeasureAtZoom100(dc, options, kTextStateContents, GetLabelText());
   m_rect.right = m_rect.left + s.cx;
   m_rect.bottom = m_rect.top - s.cy;
   m_deviceRect = m_rect;
@@ -125,7 +110,7 @@ Size CElementEvent::Layout(DrawContext& dc, const COptions& options) {
 }
 
 void CElementEvent::Draw(DrawContext& dc, CDrawServices& view) {
-  if (m_needsLayout) Layout(dc, OptionsFor(view));
+  if (m_needsLayout) Layout(dc, OptionsOf(view));
   const int zoom = view.GetZoom();
   m_deviceRect = Rect(MulDiv(m_rect.left, zoom, 100), MulDiv(m_rect.top, zoom, 100),
                       MulDiv(m_rect.right, zoom, 100), MulDiv(m_rect.bottom, zoom, 100));
@@ -144,3 +129,13 @@ void CElementEvent::Draw(DrawContext& dc, CDrawServices& view) {
   dc.SetTextColor(oldColor);
   dc.SetBkMode(oldMode);
 }
+
+int CElementEvent::Edit() {
+  EventSheetRequest request(*this, "Ereignis", 0);
+  if (RunModalDialog(request) != kIdOk) return 0;
+  CopyFrom(request.working);
+  InvalidateLayout();
+  return 1;
+}
+
+int CElementEvent::GetEditTemplateId() const { return EventSheetRequest::kTemplateId; }

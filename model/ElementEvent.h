@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/ElementBase.h"
+#include "platform/core/Ui.h"
 
 class CDiagramBase;
 class COptions;
@@ -34,9 +35,10 @@ class CElementEvent : public CElementBase {
   bool CanMove() const override { return m_movable; }
   bool CanConnectFrom() const override { return false; }
   bool CanConnectTo() const override { return false; }
-  // The event sheet is run by the state dialogs and views on their own
-  // working copies; the element itself reports no change.
-  int Edit() override { return 0; }
+  // Runs the event sheet on a copy; on OK takes the copy and lays out
+  // again.  1 on OK.
+  int Edit() override;
+  int GetEditTemplateId() const override;
   int GetTypeId() const override { return elementtype::Event; }
 
   CDiagramBase* GetOwner() const { return m_owner; }
@@ -83,4 +85,16 @@ class CElementEvent : public CElementBase {
   std::string m_name;
   bool m_movable;
   int m_kind;
+};
+
+// What the event sheet (template 171, its first page "do") edits: a copy of
+// the event with the event's owner, read back on OK.  The sheet opens on
+// the page of the event's kind.
+struct EventSheetRequest : DialogRequest {
+  static constexpr int kTemplateId = 171;
+  EventSheetRequest(const CElementEvent& event, const std::string& sheetCaption, int page)
+      : DialogRequest(kTemplateId), working(event.GetOwner(), event), caption(sheetCaption), startPage(page) {}
+  CElementEvent working;
+  std::string caption;
+  int startPage;
 };

@@ -10,6 +10,7 @@
 #include "model/ElementInfoBox.h"
 #include "model/ProjectServices.h"
 #include "model/ClassDialogRequests.h"
+#include "views/GeneratorRequests.h"
 
 namespace {
 std::vector<CViewClasses*>& LiveViews() {
@@ -100,11 +101,15 @@ void CViewClasses::RegisterCommands() {
         ui.Enable(true);
         ui.SetCheck(m_diagram && m_diagram->GetViewFlag() != 0);
       });
-  // Code generation, the Java application, the header import and the
-  // class-information printout are not part of this program: they stay
-  // disabled whoever else might answer them.
-  for (int id : {classcmd::GenerateCode, classcmd::GenerateJavaApplication, classcmd::ImportHeaders,
-                 classcmd::PrintClassInfo})
+  OnCommand(
+      classcmd::GenerateCode, [this] { OnGenerateCode(); },
+      [this](CmdUI& ui) {
+        ui.Enable(m_diagram && !m_diagram->IsAnalysis() && CanRunDialog(CodeGenerationRequest::kTemplateId));
+      });
+  // The Java application, the header import and the class-information
+  // printout are not part of this program: they stay disabled whoever else
+  // might answer them.
+  for (int id : {classcmd::GenerateJavaApplication, classcmd::ImportHeaders, classcmd::PrintClassInfo})
     CommandTarget::OnUpdate(id, [](CmdUI& ui) { ui.Enable(false); });
   // The export itself is the application's; the view only knows whether a
   // class is selected.  Until someone handles it, it stays disabled.
@@ -824,6 +829,24 @@ void CViewClasses::OnTransfer() {
   });
   RunModalDialog(request);
   Invalidate(false);
+}
+
+void CViewClasses::OnGenerateCode() {
+  if (!m_diagram || m_diagram->IsAnalysis()) return;
+  CViewDocumentHooks* document = DocumentHooks();
+  if (!document) return;
+  // Generation needs a saved project: its folder is the first target.
+  if (document->GetProjectPath().empty()) {
+    if (!Confirm("Bevor Sie die Generierung starten,\nmüssen Sie das Projekt speichern.\nWollen Sie das Projekt jetzt "
+                 "speichern?"))
+      return;
+    document->SaveProject();
+    if (document->GetProjectPath().empty()) return;
+  }
+  // A class selected before the save may have gone meanwhile.
+  const CClass* klass = m_selectedClass && m_diagram->FindClassIndex(m_selectedClass) >= 0 ? m_selectedClass : nullptr;
+  CodeGenerationRequest request(m_diagram, klass, GetTypeList(), document->GetProjectPath());
+  RunModalDialog(request);
 }
 
 void CViewClasses::TransferClasses(const DesignTransferRequest::Progress& beforeEachClass) {

@@ -5,7 +5,8 @@
 // editing and deleting elements, the diagram-wide display modes that the
 // class boxes ask for while they draw, and the commands on the diagram as a
 // whole (new classes, members and notes, copy, find, display options, the
-// transfer to design, the view flag).  Dialogs open through requests.
+// transfer to design, code generation, the view flag).  Dialogs open
+// through requests.
 //
 // Mouse editing runs over plain events: a press on a class or note starts
 // the tracker (move only), a press on a selected connection starts a
@@ -32,8 +33,8 @@ namespace classcmd {
 constexpr int NewAssociation = 32787, NewComposition = 32788, NewInheritance = 32864, NewLinkConnection = 32837,
               NewSubset = 32840, NewOrConnection = 32843, Edit = 32835, Escape = 32845, Delete = 32783,
               ExportPartModel = 32857;
-// Commands of the context menu; the workspace (32770), the diagram info
-// (32856) and code generation (32830) are answered elsewhere or stay off.
+// Commands of the context menu; the workspace (32770) and the diagram info
+// (32856) are answered elsewhere.
 constexpr int NewClassAtPoint = 32772, NewAttribute = 32774, NewOperation = 32776, CopyClass = 32794,
               FindClass = 32798, DisplayOptions = 32848, Workspace = 32770, Transfer = 32832,
               GenerateCode = 32830, DiagramInfo = 32856, Recalculate = 32822;
@@ -143,6 +144,9 @@ class CViewClasses : public CViewBase {
   // order, to the design model, creating its general class diagram when it
   // has none.  A class whose name clashes is reported and skipped.
   void TransferClasses(const DesignTransferRequest::Progress& beforeEachClass = {});
+  // The code-generation dialog for the selected class or the whole design
+  // diagram, once the project has been saved.
+  void OnGenerateCode();
   void OnToggleViewFlag();
 
   // --- selection ---

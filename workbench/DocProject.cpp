@@ -19,6 +19,8 @@
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Ui.h"
+#include "platform/core/Commands.h"
+#include "res/CommandTable.h"
 
 namespace {
 
@@ -544,6 +546,11 @@ bool CDocProject::OnSaveDocument(const std::string& path) {
 bool CDocProject::DoFileSave() {
   if (m_path.empty()) return DoSaveAs();
   return OnSaveDocument(m_path);
+}
+
+bool CDocProject::SaveProject() {
+  if (!ExecuteCommand(cmd::kSave)) return DoFileSave();
+  return !m_path.empty();
 }
 
 bool CDocProject::DoSaveAs() {

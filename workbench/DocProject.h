@@ -66,6 +66,10 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   // The model's general class diagram, created (and opened) under its
   // default name when the model has none.
   CDiagramClasses* CreateGeneralClassDiagram(int analysis) override;
+  std::string GetProjectPath() const override { return m_path; }
+  // The program's "Speichern" (which also lists the file among the recent
+  // files); DoFileSave where no command route answers it.
+  bool SaveProject() override;
   const std::vector<CDiagramBase*>& GetDiagrams() const { return m_diagrams; }
   void UpdateWorkspace();
 

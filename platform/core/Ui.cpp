@@ -34,9 +34,15 @@ class NoFileDialogs : public FileDialogService {
   std::optional<std::string> GetDirectory(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
+class NoColorDialogs : public ColorDialogService {
+ public:
+  std::optional<COLORREF> ChooseColor(COLORREF) override { return std::nullopt; }
+};
+
 MessageService* g_messages = nullptr;
 DialogService* g_dialogs = nullptr;
 FileDialogService* g_files = nullptr;
+ColorDialogService* g_colors = nullptr;
 std::function<LocalTime()> g_clock;
 }  // namespace
 
@@ -79,6 +85,15 @@ FileDialogService& FileDialogs() {
 }
 
 void SetFileDialogService(FileDialogService* service) { g_files = service; }
+
+ColorDialogService& ColorDialogs() {
+  static NoColorDialogs none;
+  return g_colors ? *g_colors : none;
+}
+
+void SetColorDialogService(ColorDialogService* service) { g_colors = service; }
+
+std::optional<COLORREF> ChooseColor(COLORREF initial) { return ColorDialogs().ChooseColor(initial); }
 
 LocalTime Now() {
   if (g_clock) return g_clock();

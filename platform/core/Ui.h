@@ -1,12 +1,14 @@
 #pragma once
 // Seams between the logic and the user: message boxes, modal dialogs, file
-// choosers and the clock.  The program installs Qt implementations; tests
+// and colour choosers and the clock.  The program installs Qt implementations; tests
 // install scripted fakes that record what was asked and answer from a script.
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/Geometry.h"
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { Auto, None, Exclamation, Question, Information, Stop };
@@ -99,6 +101,18 @@ class FileDialogService {
 
 FileDialogService& FileDialogs();
 void SetFileDialogService(FileDialogService* service);
+
+// The colour chooser.
+class ColorDialogService {
+ public:
+  virtual ~ColorDialogService() = default;
+  // The colour the user chose, starting from `initial`; nothing on Cancel.
+  virtual std::optional<COLORREF> ChooseColor(COLORREF initial) = 0;
+};
+
+ColorDialogService& ColorDialogs();
+void SetColorDialogService(ColorDialogService* service);  // not owned; null restores the default
+std::optional<COLORREF> ChooseColor(COLORREF initial);
 
 struct LocalTime {
   int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;

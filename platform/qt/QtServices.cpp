@@ -2,6 +2,7 @@
 
 #include "platform/core/Profile.h"
 #include "platform/core/Ui.h"
+#include "platform/qt/QtColorDialog.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtMessageService.h"
 #include "platform/qt/QtProfile.h"
@@ -12,8 +13,10 @@ void InstallQtServices() {
   static QtFileDialogService files;
   static QtProfile profile;
   static QtToolService tools;
+  static QtColorDialogService colors;
   SetMessageService(&messages);
   SetFileDialogService(&files);
   SetAppProfile(&profile);
   SetToolService(&tools);
+  SetColorDialogService(&colors);
 }

@@ -2,7 +2,7 @@
 // one design class: the parts that the golden files do not show.
 #include <gtest/gtest.h>
 
-#include "CodegenFixture.h"
+#include "support/DesignFixture.h"
 #include "codegen/cpp/CppClassWriter.h"
 #include "codegen/java/JavaClassWriter.h"
 

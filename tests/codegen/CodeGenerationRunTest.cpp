@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "CodegenFixture.h"
+#include "support/DesignFixture.h"
 #include "codegen/CodeGeneration.h"
 #include "model/TypeList.h"
 #include "support/Fakes.h"

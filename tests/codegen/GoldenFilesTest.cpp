@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "CodegenFixture.h"
+#include "support/DesignFixture.h"
 #include "codegen/CodeGeneration.h"
 #include "model/TypeList.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 // tools are installed by the set-up; these tests do not skip.
 #include <gtest/gtest.h>
 
-#include "CodegenFixture.h"
+#include "support/DesignFixture.h"
 #include "codegen/CodeGeneration.h"
 #include "model/TypeList.h"
 #include "platform/core/TextWriter.h"

@@ -105,6 +105,9 @@ TEST(DialogListHelpers, InsertDeleteAndReplaceKeepTheSelectedEntry) {
         EXPECT_EQ(Entries(d, id), c.entries);
         EXPECT_EQ(d.GetCurSel(id), c.selectedAfter);
         EXPECT_EQ(d.GetCount(id), int(c.entries.size()));
+        for (std::size_t i = 0; i < c.entries.size(); ++i) EXPECT_EQ(d.GetString(id, int(i)), c.entries[i]);
+        EXPECT_EQ(d.GetString(id, -1), "");
+        EXPECT_EQ(d.GetString(id, int(c.entries.size())), "");
         // What the dialog does to its own lists is no user action.
         EXPECT_TRUE(d.notified.empty());
         m.OnCancel();

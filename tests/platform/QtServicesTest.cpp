@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -10,6 +11,7 @@
 
 #include "platform/core/Profile.h"
 #include "platform/core/Ui.h"
+#include "platform/qt/QtColorDialog.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtMessageService.h"
 #include "platform/qt/QtProfile.h"
@@ -138,6 +140,37 @@ TEST(QtMessageService, GermanButtonsUnderTheApplicationTitle) {
   }
 }
 
+// Answers the next colour dialog with the colour (invalid: Cancel) and
+// records the colour it opened with.
+void AnswerColorDialog(QColor answer, QColor& opened, int attempts = 500) {
+  QTimer::singleShot(5, [=, &opened] {
+    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (attempts > 0) AnswerColorDialog(answer, opened, attempts - 1);
+      return;
+    }
+    opened = dialog->currentColor();
+    if (answer.isValid()) {
+      dialog->setCurrentColor(answer);
+      dialog->accept();
+    } else {
+      dialog->reject();
+    }
+  });
+}
+
+TEST(QtColorDialog, ChoosesInTheOrderOfTheDrawingColours) {
+  QtColorDialogService colors;
+  QColor opened;
+  AnswerColorDialog(QColor(10, 20, 30), opened);
+  // RGB(183, 176, 255) is stored blue-green-red; the dialog shows it as red 183.
+  EXPECT_EQ(colors.ChooseColor(RGB(183, 176, 255)), std::optional<COLORREF>(RGB(10, 20, 30)));
+  EXPECT_EQ(opened, QColor(183, 176, 255));
+  AnswerColorDialog(QColor(), opened);
+  EXPECT_EQ(colors.ChooseColor(RGB(1, 2, 3)), std::nullopt);
+  EXPECT_EQ(opened, QColor(1, 2, 3));
+}
+
 TEST(QtServices, InstallsTheQtSeams) {
   // The user's profile must not be read by a test: point it elsewhere first.
   QTemporaryDir dir;
@@ -149,6 +182,9 @@ TEST(QtServices, InstallsTheQtSeams) {
   EXPECT_NE(dynamic_cast<QtFileDialogService*>(&FileDialogs()), nullptr);
   EXPECT_NE(dynamic_cast<QtProfile*>(&AppProfile()), nullptr);
   EXPECT_NE(dynamic_cast<QtToolService*>(Tools()), nullptr);
+  EXPECT_NE(dynamic_cast<QtColorDialogService*>(&ColorDialogs()), nullptr);
+  SetColorDialogService(nullptr);
+  EXPECT_EQ(ChooseColor(RGB(1, 2, 3)), std::nullopt);  // nobody to ask: Cancel
   SetMessageService(nullptr);
   SetFileDialogService(nullptr);
   SetToolService(nullptr);

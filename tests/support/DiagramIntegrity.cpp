@@ -7,7 +7,10 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramObject.h"
+#include "model/DiagramState.h"
+#include "model/DiagramUseCase.h"
 #include "model/ElementObject.h"
+#include "model/ElementState.h"
 
 namespace {
 
@@ -83,6 +86,26 @@ std::vector<std::string> DiagramIntegrityProblems(const CDiagramBase& diagram) {
         check.Report("an object belongs to another diagram");
       if (auto* c = dynamic_cast<const CConnection*>(item.get()); c && c->GetTwin())
         check.Report("a link has a twin");
+    }
+  } else if (auto* d = dynamic_cast<const CDiagramUseCase*>(&diagram)) {
+    AddList(check, d->GetElements());
+    check.AddElement(&d->GetBoundary());
+    if (d->GetBoundary().GetConnectionCount() != 0) check.Report("the boundary has connections");
+  } else if (auto* d = dynamic_cast<const CDiagramState*>(&diagram)) {
+    AddList(check, d->GetElements());
+    for (const auto& t : d->GetTransitions()) {
+      check.AddConnection(t.get());
+      if (t->GetTwin()) check.Report("a transition has a twin");
+    }
+    for (const auto& item : d->GetElements().GetItems()) {
+      if (dynamic_cast<const CConnectionBase*>(item.get())) check.Report("a connection stands in the element list");
+      if (auto* e = dynamic_cast<const CElementStateBase*>(item.get()); e && e->GetOwner() != d)
+        check.Report("a state element belongs to another diagram");
+      if (auto* e = dynamic_cast<const CElementEvent*>(item.get()); e && (e->GetOwner() != d || e->GetOwnerState()))
+        check.Report("a free event belongs elsewhere");
+      if (auto* s = dynamic_cast<const CElementState*>(item.get()))
+        for (const auto& a : s->GetActivities())
+          if (a->GetOwnerState() != s || a->GetOwner() != d) check.Report("an activity belongs elsewhere");
     }
   }
   check.Run();

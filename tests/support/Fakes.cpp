@@ -64,6 +64,17 @@ std::optional<std::string> ScriptedFileDialogs::GetDirectory(const std::string& 
   return Next();
 }
 
+ScriptedColors::ScriptedColors() { SetColorDialogService(this); }
+ScriptedColors::~ScriptedColors() { SetColorDialogService(nullptr); }
+
+std::optional<COLORREF> ScriptedColors::ChooseColor(COLORREF initial) {
+  started.push_back(initial);
+  if (m_script.empty()) return std::nullopt;
+  const auto answer = m_script.front();
+  m_script.pop_front();
+  return answer;
+}
+
 ScriptedTools::ScriptedTools() { SetToolService(this); }
 ScriptedTools::~ScriptedTools() { SetToolService(nullptr); }
 

@@ -80,6 +80,21 @@ class ScriptedFileDialogs : public FileDialogService {
   std::deque<std::optional<std::string>> m_script;
 };
 
+// The colour chooser: answers in order (nothing: Cancel); records the
+// colour each run started from.
+class ScriptedColors : public ColorDialogService {
+ public:
+  ScriptedColors();
+  ~ScriptedColors() override;
+  void Answer(std::optional<COLORREF> color) { m_script.push_back(color); }
+  std::optional<COLORREF> ChooseColor(COLORREF initial) override;
+
+  std::vector<COLORREF> started;
+
+ private:
+  std::deque<std::optional<COLORREF>> m_script;
+};
+
 // Outside programs that are not started: every run is recorded and answered
 // from the script, or by the fallback (started, exit code 0).
 class ScriptedTools : public ToolService {

@@ -55,7 +55,7 @@ TEST_F(ClassViewCommands, TheContextMenuFollowsWhatWasHitAndEnablesWhatIsHandled
                  classcmd::NewOperation, classcmd::NewAttribute, classcmd::CopyClass, classcmd::DisplayOptions})
     EXPECT_TRUE(on.at(id)) << id;
   // "Klasse suchen" never has a handler; the export is nobody's yet; the
-  // diagram is no general one, and code generation stays off.
+  // diagram is no general one, and code generation is for design diagrams.
   for (int id : {classcmd::FindClass, classcmd::ExportPartModel, classcmd::Transfer, classcmd::GenerateCode})
     EXPECT_FALSE(on.at(id)) << id;
 

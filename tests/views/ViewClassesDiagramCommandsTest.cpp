@@ -1,7 +1,7 @@
 // The diagram-wide commands of the class view, with scripted dialogs and
 // messages: creating, deleting (with the twin questions), copying, finding,
 // display options, the transfer to design, the view flag and the commands
-// that stay disabled.
+// that stay disabled (code generation: ViewClassesGenerateCodeTest).
 #include <map>
 
 #include "model/Attribut.h"
@@ -562,15 +562,14 @@ TEST_F(ClassViewDiagramCommands, TheViewFlagTogglesWithItsCheckMark) {
   EXPECT_EQ(diagram.GetViewFlag(), 0);
 }
 
-TEST_F(ClassViewDiagramCommands, GeneratorsImportAndClassInfoPrintoutStayDisabled) {
+TEST_F(ClassViewDiagramCommands, JavaApplicationImportAndClassInfoPrintoutStayDisabled) {
   // Even with a handler further along the route and in a design diagram
   // without classes.
   CDiagramClasses design;
   view.SetDiagram(&design);
   CommandTarget frame;
   int ran = 0;
-  const int ids[] = {classcmd::GenerateCode, classcmd::GenerateJavaApplication, classcmd::ImportHeaders,
-                     classcmd::PrintClassInfo};
+  const int ids[] = {classcmd::GenerateJavaApplication, classcmd::ImportHeaders, classcmd::PrintClassInfo};
   for (int id : ids) frame.OnCommand(id, [&] { ++ran; });
   CommandRoute route{&view, &frame};
   for (int id : ids) {

@@ -1,0 +1,159 @@
+// The road of code generation through the real program: a new project with
+// a design class diagram, "Quellcode (C++/Java)..." asks to save the
+// project first, the dialog writes a class and then the whole diagram into
+// a chosen folder, javadoc documents them, and g++ and javac accept them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <filesystem>
+
+#include "dialogs/AllDialogs.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/ModalScript.h"
+#include "dialogs/generators/DlgCodeGeneration.h"
+#include "model/Class.h"
+#include "model/DiagramClasses.h"
+#include "platform/qt/QtToolService.h"
+#include "res/CommandTable.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+#include "views/ViewClasses.h"
+#include "workbench/DocProject.h"
+#include "workbench/KavorApp.h"
+#include "workbench/MainFrame.h"
+#include "workbench/ProjectDocument.h"
+#include "workbench/StartSplash.h"
+
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+std::vector<std::string> Report(QWidget& m) {
+  std::vector<std::string> lines;
+  auto* list = FindControlAs<QListWidget>(&m, codegeneration::kReport);
+  for (int i = 0; list && i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+  return lines;
+}
+
+std::string Errors(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines)
+    if (l.rfind("Fehler", 0) == 0) out += l + "\n";
+  return out;
+}
+
+TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
+  RegisterAllDialogs();
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  QtToolService tools;
+  SetToolService(&tools);
+  TempDir home;
+  CDocProjectFactory factory;
+  CKavorApp app;
+  app.SetProjectFactory(&factory);
+  ASSERT_TRUE(app.InitInstance({}));
+  CMainFrame* frame = app.MainFrame();
+  CStartSplash::HideSplashScreen();
+  ProcessEvents();
+
+  frame->Action(cmd::kNew)->trigger();
+  ProcessEvents();
+  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  ASSERT_NE(project, nullptr);
+  ASSERT_TRUE(project->CreateDiagram(0, "Allgemeines OOD Klassendiagramm", 0, nullptr));
+  ProcessEvents();
+  auto* view = dynamic_cast<CViewClasses*>(frame->ActiveView());
+  ASSERT_NE(view, nullptr);
+  CDiagramClasses* design = view->GetClassDiagram();
+  ASSERT_NE(design, nullptr);
+  ASSERT_FALSE(design->IsAnalysis());
+
+  // Two classes from "Neue Klasse"; in design each gets its constructor.
+  for (const char* name : {"Konto", "Kunde"}) {
+    ModalScript script;
+    script.Then([&](CDlgModal& m) {
+      TypeText(m, 1148, name);
+      m.OnOK();
+    });
+    frame->Action(classcmd::NewClass)->trigger();
+    ProcessEvents();
+  }
+  ASSERT_EQ(design->GetClassCount(), 2);
+  view->SelectClass(design->GetClass(0));
+
+  QAction* generate = frame->Action(classcmd::GenerateCode);
+  ASSERT_NE(generate, nullptr);
+  ASSERT_TRUE(generate->isEnabled());
+
+  // Never saved: the question, "Ja", the file dialog, then the dialog for
+  // the selected class in the project's folder.
+  const std::string projectFile = home.File("Bank.txp");
+  const std::string out = home.File("quellen");
+  std::filesystem::create_directory(out);
+  messages.Answer(MsgAnswer::Yes);
+  files.Answer(projectFile);
+  files.Answer(out);
+  std::vector<std::string> classReport;
+  std::string folderShown;
+  {
+    ModalScript script;
+    script.Then([&](CDlgModal& m) {
+      EXPECT_EQ(ControlText(m, codegeneration::kSubject), "Konto");
+      folderShown = ControlText(m, codegeneration::kDirectory);
+      ASSERT_TRUE(PressButton(m, codegeneration::kBrowse));
+      ASSERT_TRUE(PressButton(m, kIdOk));
+      classReport = Report(m);
+      ASSERT_TRUE(PressButton(m, kIdCancel));
+    });
+    generate->trigger();
+    ProcessEvents();
+  }
+  ASSERT_FALSE(messages.asked.empty());
+  EXPECT_EQ(messages.asked[0].text,
+            "Bevor Sie die Generierung starten,\nmüssen Sie das Projekt speichern.\nWollen Sie das Projekt jetzt "
+            "speichern?");
+  EXPECT_EQ(project->Document().GetPathName(), projectFile);
+  EXPECT_EQ(app.RecentFiles().front(), projectFile);
+  EXPECT_EQ(folderShown, home.Path());
+  EXPECT_EQ(Errors(classReport), "");
+  EXPECT_EQ(classReport.back(), "Codegenerierung beendet !!.....");
+  EXPECT_TRUE(FileExists(out + "/Konto.h"));
+  EXPECT_TRUE(FileExists(out + "/Konto.html"));  // javadoc of the one class
+  EXPECT_FALSE(FileExists(out + "/Kunde.h"));
+
+  // The whole diagram (nothing selected) into the remembered folder.
+  view->ClearSelection();
+  std::vector<std::string> diagramReport;
+  {
+    ModalScript script;
+    script.Then([&](CDlgModal& m) {
+      EXPECT_EQ(ControlText(m, codegeneration::kSubject), "Gesamtes Diagramm");
+      EXPECT_EQ(ControlText(m, codegeneration::kDirectory), out);
+      ASSERT_TRUE(PressButton(m, kIdOk));
+      diagramReport = Report(m);
+      ASSERT_TRUE(PressButton(m, kIdCancel));
+    });
+    generate->trigger();
+    ProcessEvents();
+  }
+  EXPECT_EQ(messages.asked.size(), 1u);  // saved now: no second question
+  EXPECT_EQ(Errors(diagramReport), "");
+  EXPECT_EQ(std::count(diagramReport.begin(), diagramReport.end(), "Fertiggestellt !"), 2 * 4);
+  EXPECT_TRUE(FileExists(out + "/Kunde.html"));
+
+  // The real tools accept what was written.
+  for (const char* name : {"Konto", "Kunde"})
+    EXPECT_TRUE(RunToolAndWait("g++", {"-fsyntax-only", "-I", out, out + "/" + name + ".cpp"}, out).Succeeded())
+        << name;
+  EXPECT_TRUE(RunToolAndWait("javac", {"-encoding", "windows-1252", "-d", out + "/classes", out + "/Konto.java",
+                                       out + "/Kunde.java"},
+                             out)
+                  .Succeeded());
+  SetToolService(nullptr);
+}
+
+}  // namespace
