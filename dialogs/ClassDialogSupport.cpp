@@ -4,6 +4,7 @@
 
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
+#include "model/Operation.h"
 #include "model/ProjectServices.h"
 #include "model/TypeList.h"
 
@@ -47,6 +48,21 @@ std::string CreationNote(const LocalTime& t) {
 
 std::vector<std::string> TypeChoicesOf(const CTypeList* types) {
   return types ? types->GetTypeChoices(false) : std::vector<std::string>{};
+}
+
+std::string FillName(const std::string& pattern, const std::string& name) {
+  std::string text = pattern;
+  if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+  return text;
+}
+
+void RenameConstructors(CClass& c, const std::string& from, const std::string& to) {
+  if (from == to) return;
+  for (COperation* op : c.GetOperations()) {
+    if (!op->GetType().empty()) continue;
+    if (op->GetName() == from) op->SetName(to);
+    else if (op->GetName() == "~" + from) op->SetName("~" + to);
+  }
 }
 
 void UpdateProjectViews() {

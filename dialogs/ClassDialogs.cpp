@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "dialogs/DlgEditAssociation.h"
+#include "dialogs/DlgEditClassAttribut.h"
+#include "dialogs/DlgEditClassOperation.h"
 #include "dialogs/DlgEditClassSheet.h"
+#include "dialogs/DlgEditInheritance.h"
+#include "dialogs/DlgEditParameter.h"
 #include "dialogs/DlgNewAttribute.h"
 #include "dialogs/DlgNewClass.h"
 #include "dialogs/DlgNewOperation.h"
@@ -38,15 +43,23 @@ int RunNewOperationDialog(CDiagramClasses& diagram, CClass& c, const CTypeList* 
   return dlg.GetCreatedAny();
 }
 
-int RunClassSheet(CDiagramClasses& diagram, CClass& c, const std::string& caption, int startPage, QWidget* parent) {
+int RunClassSheet(CDiagramClasses& diagram, CClass& c, const std::string& caption, int startPage, QWidget* parent,
+                  const CTypeList* types) {
   CDlgEditClassSheet sheet(caption, parent, startPage);
   sheet.SetDiagram(diagram);
   sheet.SetClass(c);
+  sheet.SetTypeList(types);
   sheet.DoModal();
   return sheet.WasChanged();
 }
 
+void RegisterClassSheetPages() {
+  RegisterClassSheetPage(1, [] { return std::make_unique<CDlgEditClassAttribut>(); });
+  RegisterClassSheetPage(2, [] { return std::make_unique<CDlgEditClassOperation>(); });
+}
+
 void RegisterClassDialogs(DialogRegistry& registry) {
+  RegisterClassSheetPages();
   registry.Register(NewClassRequest::kTemplateId, [](DialogRequest& r) -> int {
     auto* q = dynamic_cast<NewClassRequest*>(&r);
     if (!q || !q->diagram) return kIdCancel;
@@ -85,8 +98,19 @@ void RegisterClassDialogs(DialogRegistry& registry) {
     CDlgEditClassSheet sheet(q->caption);
     sheet.SetDiagram(*q->diagram);
     sheet.SetClass(*q->klass);
+    sheet.SetTypeList(q->types);
     const int code = sheet.DoModal();
     q->changed = sheet.WasChanged();
     return code;
   });
+  RegisterDialogClass<CDlgEditParameter, EditParameterRequest>(EditParameterRequest::kTemplateId, registry);
+  registry.Register(EditAssociationRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<EditAssociationRequest*>(&r);
+    if (!q) return kIdCancel;
+    CDlgEditAssociation dlg(*q);
+    const int code = dlg.DoModal();
+    q->applied = dlg.WasApplied() != 0;
+    return code;
+  });
+  RegisterDialogClass<CDlgEditInheritance, EditInheritanceRequest>(EditInheritanceRequest::kTemplateId, registry);
 }

@@ -14,8 +14,12 @@ class CTypeList;
 class QWidget;
 
 // Registers the new-class (154), new-attribute (127), new-operation (178)
-// dialogs and the class sheet (129) for their requests.
+// and parameter (142) dialogs, the class sheet (129) with its attribute and
+// operation pages, and the association (131) and inheritance (132) dialogs
+// for their requests.
 void RegisterClassDialogs(DialogRegistry& registry = DialogRegistry::Global());
+// The attribute and operation pages of every class sheet built afterwards.
+void RegisterClassSheetPages();
 
 // "Neue Klasse" with the first class at the point, or at a free place of the
 // area; 1 when a class was created.
@@ -32,4 +36,4 @@ int RunNewOperationDialog(CDiagramClasses& diagram, CClass& c, const CTypeList* 
 
 // The class sheet for the class of the diagram; 1 when a page changed it.
 int RunClassSheet(CDiagramClasses& diagram, CClass& c, const std::string& caption = "Klasse editieren ...",
-                  int startPage = 0, QWidget* parent = nullptr);
+                  int startPage = 0, QWidget* parent = nullptr, const CTypeList* types = nullptr);

@@ -4,7 +4,6 @@
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/NameNormalize.h"
-#include "model/Operation.h"
 
 namespace {
 constexpr int kIdName = 1148, kIdAbstract = 1076, kIdStereotype = 1028, kIdStereotypeBox = 1042,
@@ -102,10 +101,7 @@ bool CDlgEditClassMain::OnApply() {
   m_class->SetAbstract(m_abstract);
   m_class->SetStereotype(m_stereotype);
   m_class->SetDescription(m_description);
-  // Constructors are named like their class.
-  if (!m_diagram->IsAnalysis())
-    for (COperation* op : m_class->GetOperations())
-      if (op->GetType().empty()) op->SetName(name);
+  // The sheet renames the constructors once every page has applied.
   UpdateProjectViews();
   AddStereotypeName(*m_diagram, m_stereotype);
   m_class->SetModified(1);

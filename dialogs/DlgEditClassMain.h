@@ -8,6 +8,7 @@
 
 class CClass;
 class CDiagramClasses;
+class CTypeList;
 
 // A page of the class sheet.  Besides the main page the sheet holds the
 // pages registered with RegisterClassSheetPage (DlgEditClassSheet.h).
@@ -16,8 +17,13 @@ class CDlgEditClassPage : public CDlgPropertyPage {
   using CDlgPropertyPage::CDlgPropertyPage;
   virtual void SetDiagram(CDiagramClasses* diagram) = 0;
   virtual void SetClass(CClass* c) = 0;
+  // The type list that offers the types of members and parameters.
+  virtual void SetTypeList(const CTypeList* types) {}
   // 1 once the page wrote anything to the class.
   virtual int WasChanged() const = 0;
+  // After every page applied, the class's constructors were renamed with
+  // the class; a page that keeps its own copies follows.
+  virtual void OnClassRenamed(const std::string& from, const std::string& to) {}
 };
 
 class CDlgEditClassMain : public CDlgEditClassPage {

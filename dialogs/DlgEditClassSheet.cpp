@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "dialogs/ClassDialogSupport.h"
 #include "model/Class.h"
+#include "model/DiagramClasses.h"
 
 namespace {
 std::map<int, ClassSheetPageFactory>& PageFactories() {
@@ -34,14 +36,34 @@ CDlgEditClassSheet::~CDlgEditClassSheet() {
 }
 
 void CDlgEditClassSheet::SetDiagram(CDiagramClasses& diagram) {
+  m_diagram = &diagram;
   m_main.SetDiagram(&diagram);
   for (auto& p : m_further) p->SetDiagram(&diagram);
 }
 
 void CDlgEditClassSheet::SetClass(CClass& c) {
   SetCaption("Klasse " + c.GetName() + " editieren...");
+  m_class = &c;
+  m_nameApplied = c.GetName();
   m_main.SetClass(&c);
   for (auto& p : m_further) p->SetClass(&c);
+}
+
+void CDlgEditClassSheet::SetTypeList(const CTypeList* types) {
+  for (auto& p : m_further) p->SetTypeList(types);
+}
+
+void CDlgEditClassSheet::OnPagesApplied() {
+  if (!m_class || !m_diagram) return;
+  const std::string name = m_class->GetName();
+  if (name == m_nameApplied) return;
+  // Constructors are named like their class in the design model only.
+  if (!m_diagram->IsAnalysis()) {
+    RenameConstructors(*m_class, m_nameApplied, name);
+    for (auto& p : m_further) p->OnClassRenamed(m_nameApplied, name);
+    UpdateProjectViews();
+  }
+  m_nameApplied = name;
 }
 
 int CDlgEditClassSheet::WasChanged() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The class sheet: the main page "Klasse" followed by the pages that other
 // units register (attributes, operations).  It tells its caller whether any
-// page changed the class; the caller marks the project modified.
+// page changed the class; the caller marks the project modified.  Once every
+// page has applied, the constructors of a renamed design class take its new
+// name, so that no page's copy can bring back the old one.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,13 +28,21 @@ class CDlgEditClassSheet : public CDlgPropertySheet {
   void SetDiagram(CDiagramClasses& diagram);
   // Also sets the caption "Klasse <name> editieren...".
   void SetClass(CClass& c);
+  // The types the member pages offer.
+  void SetTypeList(const CTypeList* types);
 
   // 1 when any page changed the class (after OK, or Apply before Cancel).
   int WasChanged() const;
 
   CDlgEditClassMain& MainPage() { return m_main; }
 
+ protected:
+  void OnPagesApplied() override;
+
  private:
   CDlgEditClassMain m_main;
+  CDiagramClasses* m_diagram = nullptr;
+  CClass* m_class = nullptr;
+  std::string m_nameApplied;  // the class's name when the pages last applied
   std::vector<std::unique_ptr<CDlgEditClassPage>> m_further;
 };

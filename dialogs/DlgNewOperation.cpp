@@ -1,8 +1,5 @@
 #include "dialogs/DlgNewOperation.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
-
 #include "dialogs/ClassDialogSupport.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
@@ -54,7 +51,11 @@ DialogTemplate NewOperationTemplate() {
 }
 
 CDlgNewOperation::CDlgNewOperation(CClass& c, CDiagramClasses& diagram, const CTypeList* types, QWidget* parent)
-    : CDlgBase(NewOperationTemplate(), parent), m_diagram(diagram), m_class(c), m_types(types) {
+    : CDlgBase(NewOperationTemplate(), parent),
+      m_diagram(diagram),
+      m_class(c),
+      m_types(types),
+      m_parameters(*this, kIdParameters, kIdRemoveParameter) {
   OnClicked(kIdStereotypeLine, [this] { StereotypeRule(); });
   OnClicked(kIdClassOperation, [this] {
     ReadControls();
@@ -64,9 +65,9 @@ CDlgNewOperation::CDlgNewOperation(CClass& c, CDiagramClasses& diagram, const CT
     ReadControls();
     EnableItem(kIdClassOperation, m_abstract == 0);
   });
-  OnChanged(kIdParameters, [this] { OnParameterSelection(); });
+  OnChanged(kIdParameters, [this] { m_parameters.OnSelectionChanged(); });
   OnDoubleClicked(kIdParameters, [this] {
-    if (m_selectedParameter >= 0) EditParameter(m_selectedParameter);
+    if (m_parameters.Selected() >= 0) EditParameter(m_parameters.Selected());
   });
   OnClicked(kIdAddParameter, [this] { EditParameter(-1); });
   OnClicked(kIdRemoveParameter, [this] { RemoveParameter(); });
@@ -94,15 +95,7 @@ void CDlgNewOperation::DoDataExchange(CDataExchange& dx) {
 }
 
 void CDlgNewOperation::OnInitDialog() {
-  if (auto* list = GetItem<QTreeWidget>(kIdParameters)) {
-    list->setColumnCount(3);
-    list->setHeaderLabels({"Name", "Type", "Init- Wert"});
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    const int width = list->viewport()->width() > 0 ? list->viewport()->width() : 300;
-    list->setColumnWidth(0, width / 3);
-    list->setColumnWidth(1, width / 3);
-    list->header()->setStretchLastSection(true);
-  }
+  m_parameters.SetUpColumns();
   for (const auto& t : TypeChoicesOf(m_types)) AddString(kIdReturnType, t);
   if (!m_applyAllowed) EnableItem(kIdApply, false);
   EnableItem(kIdRemoveParameter, false);
@@ -117,7 +110,7 @@ void CDlgNewOperation::ResetFields() {
   m_returnType = "void";
   m_stereotypeLine = m_classOperation = m_abstract = 0;
   m_shown = 1;
-  m_selectedParameter = -1;
+  m_parameters.ClearSelection();
   ResetContent(kIdParameters);
   if (m_diagram.IsAnalysis()) {
     for (int id : kVisibilityButtons) EnableItem(id, false);
@@ -137,7 +130,7 @@ void CDlgNewOperation::StereotypeRule() {
   CheckItem(kIdAbstract, false);
   if (m_stereotypeLine) {
     if (m_working) m_working->RemoveAllParameters();
-    m_selectedParameter = -1;
+    m_parameters.ClearSelection();
     FillParameterList();
   }
   const bool plain = m_stereotypeLine == 0;
@@ -148,54 +141,20 @@ void CDlgNewOperation::StereotypeRule() {
     EnableItem(id, design && plain);
   // Adding a parameter needs the parameter dialog.
   EnableItem(kIdAddParameter, design && plain && CanRunDialog(EditParameterRequest::kTemplateId));
-  EnableItem(kIdRemoveParameter, design && plain && m_selectedParameter >= 0);
+  EnableItem(kIdRemoveParameter, design && plain && m_parameters.Selected() >= 0);
   for (int id : {kIdPropertiesGroup, kIdVisibilityGroup, kIdShown, kIdDescription, kIdDescriptionLabel,
                  kIdClassOperation, kIdAbstract})
     EnableItem(id, plain);
 }
 
-void CDlgNewOperation::FillParameterList() {
-  Filling filling(*this);
-  auto* list = GetItem<QTreeWidget>(kIdParameters);
-  if (!list) return;
-  list->clear();
-  if (!m_working) return;
-  for (const CParameter* p : m_working->GetParameters()) {
-    auto* row = new QTreeWidgetItem(list);
-    row->setText(0, QString::fromStdString(p->GetName()));
-    row->setText(1, QString::fromStdString(p->GetType()));
-    row->setText(2, QString::fromStdString(p->GetDefaultValue()));
-  }
-  if (m_selectedParameter >= 0 && m_selectedParameter < list->topLevelItemCount())
-    list->setCurrentItem(list->topLevelItem(m_selectedParameter));
-}
-
-void CDlgNewOperation::OnParameterSelection() {
-  auto* list = GetItem<QTreeWidget>(kIdParameters);
-  m_selectedParameter = -1;
-  if (list) {
-    const auto selected = list->selectedItems();
-    if (!selected.isEmpty()) m_selectedParameter = list->indexOfTopLevelItem(selected.front());
-  }
-  EnableItem(kIdRemoveParameter, m_selectedParameter >= 0);
-}
+void CDlgNewOperation::FillParameterList() { m_parameters.Fill(m_working.get()); }
 
 void CDlgNewOperation::EditParameter(int index) {
-  if (!m_working) return;
-  EditParameterRequest request(*m_working, index, m_types);
-  RunModalDialog(request);
-  FillParameterList();
+  if (m_working) m_parameters.Edit(*m_working, index, m_types);
 }
 
 void CDlgNewOperation::RemoveParameter() {
-  if (!m_working || !m_working->GetParameter(m_selectedParameter)) return;
-  std::string question = "Parameter '%s' wirklich löschen ?";
-  question.replace(question.find("%s"), 2, m_working->GetParameter(m_selectedParameter)->GetName());
-  if (ShowMessage(question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
-  m_working->RemoveParameter(m_selectedParameter);
-  m_selectedParameter = -1;
-  FillParameterList();
-  EnableItem(kIdRemoveParameter, false);
+  if (m_working) m_parameters.RemoveSelected(*m_working);
 }
 
 void CDlgNewOperation::OnOK() {

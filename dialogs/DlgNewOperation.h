@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/DialogKit.h"
+#include "dialogs/ParameterListPart.h"
 
 class CClass;
 class CDiagramClasses;
@@ -37,7 +38,6 @@ class CDlgNewOperation : public CDlgBase {
   void ResetFields();
   void StereotypeRule();
   void FillParameterList();
-  void OnParameterSelection();
   void EditParameter(int index);
   void RemoveParameter();
   bool CreateOperation();
@@ -52,13 +52,13 @@ class CDlgNewOperation : public CDlgBase {
   std::string m_description;
   std::string m_implementation;
   int m_operationCount = 0;
-  int m_selectedParameter = -1;
   int m_applyAllowed = 1;
   int m_createdAny = 0;
   CDiagramClasses& m_diagram;
   CClass& m_class;
   const CTypeList* m_types;
   std::unique_ptr<COperation> m_working;
+  CParameterListPart m_parameters;  // its selection is the selected parameter
 };
 
 DialogTemplate NewOperationTemplate();

@@ -58,6 +58,7 @@ struct EditClassSheetRequest : DialogRequest {
   EditClassSheetRequest(CDiagramClasses* d, CClass* c) : DialogRequest(kTemplateId), diagram(d), klass(c) {}
   CDiagramClasses* diagram;
   CClass* klass;
+  const CTypeList* types = nullptr;  // offered by the attribute and operation pages
   std::string caption = "Klasse editieren ...";
   int changed = 0;  // out: 1 when the class was changed; the caller marks the project modified
 };

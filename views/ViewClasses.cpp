@@ -448,6 +448,7 @@ void CViewClasses::EditSelection() {
   }
   if (m_selectedClass) {
     EditClassSheetRequest request(m_diagram, m_selectedClass);
+    request.types = GetTypeList();
     RunModalDialog(request);
     if (request.changed) {
       m_selectedClass->InvalidateLayout();

@@ -2,7 +2,8 @@
 // real project document: a new class from "Neue Klasse" drawn, saved and
 // read back; the display options per diagram and per class and what the
 // class boxes then show; finding a class; the transfer into a design model
-// that has no diagram yet.
+// that has no diagram yet; the connection dialogs from a double click, the
+// context menu and "Editieren", and the member pages of the class sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,12 @@
 
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/DlgEditAssociation.h"
+#include "dialogs/DlgEditClassAttribut.h"
+#include "dialogs/DlgEditInheritance.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
+#include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
 #include "platform/core/FileIo.h"
@@ -244,6 +249,85 @@ TEST_F(ClassViewRoad, TransferWithoutADesignModelCreatesAndOpensItsGeneralDiagra
   EXPECT_EQ(general->GetClass(0)->GetTwin(), design->GetClass(0));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(messages.asked.empty());
+}
+
+TEST_F(ClassViewRoad, ConnectionsAndMembersAreEditedFromWhereAUserLooksForTheirDialogs) {
+  CClass* konto = AddClass("Konto", {1500, -1500}, true);
+  CClass* kunde = AddClass("Kundenverwaltung", {6000, -1500});
+  CClass* giro = AddClass("Girokonto", {1500, -6000});
+  auto join = [&](CClass* a, CClass* b, int kind) {
+    auto* c = new CConnection;
+    c->SetKind(kind);
+    c->SetEnd1(a);
+    c->SetEnd2(b);
+    a->AttachConnection(c);
+    b->AttachConnection(c);
+    general->GetConnections().push_back(c);
+    return c;
+  };
+  CConnection* holds = join(kunde, konto, kConnectionAssociation);
+  CConnection* isA = join(konto, giro, kConnectionInheritance);
+  Render();
+  auto middle = [](const CConnection& c) {
+    const auto& p = c.GetBendPoints();
+    return Point{(p[0].x + p[1].x) / 2 / 15, -(p[0].y + p[1].y) / 2 / 15};
+  };
+  auto doubleClick = [&](Point px) {
+    MouseEvent e;
+    e.action = MouseAction::DoubleClick;
+    e.button = MouseButton::Left;
+    e.pos = px;
+    view.HandleMouse(e);
+  };
+  doc.SetModifiedFlag(false);
+
+  // A double click on the association: a composition with Kunde as the whole.
+  script.Then([&](CDlgModal& m) {
+    EXPECT_EQ(dynamic_cast<CDlgEditAssociation&>(m).FirstClassName(), "Kundenverwaltung");
+    SetChecked(m, associationdialog::kLeftComposition, true);
+    TypeText(m, associationdialog::kRightMultiplicity, "0..*");
+    m.OnOK();
+  });
+  doubleClick(middle(*holds));
+  EXPECT_EQ(script.templates, std::vector<int>{131});
+  EXPECT_EQ(holds->GetKind(), kConnectionComposition);
+  EXPECT_EQ(holds->HasStartDiamond(), 1);
+  EXPECT_EQ(holds->GetStartMultiplicity(), "1");
+  EXPECT_EQ(holds->GetEndMultiplicity(), "0..*");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(Shows(Render(), "0..*"));
+
+  // The context menu of the inheritance: "Verbindung bearbeiten".
+  doc.SetModifiedFlag(false);
+  script.Then([](CDlgModal& m) {
+    TypeText(m, inheritancedialog::kDiscriminator, "Kontoart");
+    m.OnOK();
+  });
+  window.menuAnswers.push_back(classcmd::Edit);
+  RightClick(middle(*isA));
+  EXPECT_EQ(script.templates.back(), 132);
+  EXPECT_EQ(isA->GetName(), "Kontoart");
+  EXPECT_TRUE(doc.IsModified());
+
+  // "Editieren" of a selected class opens the sheet; its attribute page
+  // adds an attribute through the new-attribute dialog.
+  view.SelectClass(konto);
+  ASSERT_TRUE(view.GetCommandRoute().Query(classcmd::Edit).enabled);
+  script.Then([](CDlgModal& m) {
+    auto& sheet = dynamic_cast<CDlgPropertySheet&>(m);
+    sheet.SetActivePage(1);
+    PressButton(*sheet.GetPage(1), attributepage::kAdd);
+    sheet.OnOK();
+  });
+  script.Then([](CDlgModal& m) {
+    TypeText(m, 1128, "zins");
+    m.OnOK();
+  });
+  Run(classcmd::Edit);
+  EXPECT_EQ(std::vector<int>(script.templates.end() - 2, script.templates.end()), (std::vector<int>{0, 127}));
+  ASSERT_EQ(konto->GetAttributeCount(), 2);
+  EXPECT_EQ(konto->GetAttribute(1)->GetName(), "zins");
+  EXPECT_TRUE(Shows(Render(), "zins"));
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#include "dialogs/DlgEditClassMemberPage.h"
+
+#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/ClassMemberCopies.h"
+#include "model/Attribut.h"
+#include "model/DiagramClasses.h"
+#include "model/Operation.h"
+
+std::vector<ControlTemplate> MemberListRows(const MemberPageControls& ids, const char* nameLabel) {
+  using K = ControlKind;
+  using namespace memberpage;
+  return {
+      {kOrderLabel, K::Label, "Reihenfolge :"},
+      {ids.list, K::ListBox, "", 0, 0, 170, 200},
+      {ids.upDown, K::UpDown},
+      {ids.add, K::PushButton, "Hinzufügen"},
+      {ids.remove, K::PushButton, "Entfernen"},
+      {kNameLabel, K::Label, nameLabel, 0, kNewColumn},
+      {kName, K::Edit, "", 0, 0, 200},
+      {kStereotypeLine, K::CheckBox, "Stereotyp"},
+  };
+}
+
+std::vector<ControlTemplate> VisibilityAndDisplayRows(int shownId) {
+  using K = ControlKind;
+  using namespace memberpage;
+  return {
+      {kVisibilityGroup, K::GroupBox, "&Sichtbarkeit"},
+      {kPublic, K::RadioButton, "Public", kVisibilityGroup},
+      {kProtected, K::RadioButton, "Protected", kVisibilityGroup},
+      {kPrivate, K::RadioButton, "Private", kVisibilityGroup},
+      {kFriendly, K::RadioButton, "Friendly", kVisibilityGroup},
+      {kDisplayGroup, K::GroupBox, "&Darstellung"},
+      {shownId, K::CheckBox, "Anzeigen", kDisplayGroup},
+  };
+}
+
+std::vector<ControlTemplate> JoinRows(std::initializer_list<std::vector<ControlTemplate>> parts) {
+  std::vector<ControlTemplate> rows;
+  for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+  return rows;
+}
+
+template <class Member>
+CDlgEditClassMemberPage<Member>::CDlgEditClassMemberPage(DialogTemplate tmpl, MemberPageControls ids,
+                                                         MemberPageTexts texts)
+    : CDlgEditClassPage(std::move(tmpl)), m_ids(ids), m_texts(texts) {
+  OnChanged(m_ids.list, [this] { SelectionRule(); });
+  OnStep(m_ids.upDown, [this](int step) { MoveRule(step); });
+  OnClicked(m_ids.add, [this] { AddRule(); });
+  OnClicked(m_ids.remove, [this] { DeleteRule(); });
+}
+
+template <class Member>
+CDlgEditClassMemberPage<Member>::~CDlgEditClassMemberPage() {
+  // The copies go with the page; nothing may point into them.
+  m_current = nullptr;
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::SetClass(CClass* c) {
+  m_class = c;
+  m_classCopy.SetTwin(c && c->GetTwin() ? &m_twinCopy : nullptr);
+}
+
+template <class Member>
+bool CDlgEditClassMemberPage<Member>::IsAnalysis() const {
+  return m_diagram && m_diagram->IsAnalysis();
+}
+
+template <class Member>
+int CDlgEditClassMemberPage<Member>::Selected() const {
+  const int s = GetCurSel(m_ids.list);
+  return s >= 0 && s < static_cast<int>(MemberKindOf<Member>::List(m_classCopy).size()) ? s : -1;
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::OnInitDialog() {
+  ResetContent(m_ids.list);
+  UpdateData(false);
+  if (m_class) m_loaded = LoadMemberCopies<Member>(*m_class, m_classCopy, m_twinCopy, IsAnalysis());
+  for (const Member* m : MemberKindOf<Member>::List(m_classCopy)) InsertString(m_ids.list, -1, MemberEntryText(*m));
+  SelectFirstOrNothing();
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::SelectFirstOrNothing() {
+  if (GetCount(m_ids.list) > 0) {
+    SetCurSel(m_ids.list, 0);
+    SelectionRule();
+  } else {
+    UpdateControls(0);
+  }
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::SelectionRule() {
+  const int s = Selected();
+  if (s >= 0) {
+    m_current = MemberKindOf<Member>::List(m_classCopy)[s];
+    LoadFields(*m_current);
+    UpdateData(false);
+    UpdateControls(1);
+  }
+  AfterSelection();
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::EditCurrent(const std::function<void(Member&)>& edit, bool markModified) {
+  UpdateData(true);
+  if (!m_current) return;
+  edit(*m_current);
+  if (markModified) SetModified();
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::RewriteSelectedEntry() {
+  const int s = Selected();
+  if (s >= 0 && m_current) ReplaceString(m_ids.list, s, MemberEntryText(*m_current));
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::MoveRule(int step) {
+  const int s = Selected();
+  if (s >= 0 && MoveMember<Member>(m_classCopy, s, step)) {
+    const auto& list = MemberKindOf<Member>::List(m_classCopy);
+    ReplaceString(m_ids.list, s, MemberEntryText(*list[s]));
+    ReplaceString(m_ids.list, s + step, MemberEntryText(*list[s + step]));
+    SetCurSel(m_ids.list, s + step);
+  }
+  SetModified();
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::AddRule() {
+  if (!RunNewMemberDialog()) return;
+  m_changed = 1;
+  SetModified();
+  const auto& list = MemberKindOf<Member>::List(m_classCopy);
+  if (!list.empty()) InsertString(m_ids.list, -1, MemberEntryText(*list.back()));
+  SetCurSel(m_ids.list, 0);
+  SelectionRule();
+}
+
+template <class Member>
+void CDlgEditClassMemberPage<Member>::DeleteRule() {
+  const int s = Selected();
+  if (s < 0) {
+    UpdateControls(0);
+    return;
+  }
+  Member* doomed = MemberKindOf<Member>::List(m_classCopy)[s];
+  Member* twin = doomed->GetTwin();
+  const char* question = !twin ? m_texts.askRemove
+                         : IsAnalysis() ? m_texts.askRemoveAnalysisLinked
+                                        : m_texts.askRemoveDesignLinked;
+  if (ShowMessage(FillName(question, doomed->GetName()), MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  TakeMember<Member>(m_classCopy, doomed);
+  DeleteString(m_ids.list, s);
+  // Nothing may point at the member once it is gone.
+  m_current = nullptr;
+  if (IsAnalysis() && twin) {
+    if (ShowMessage(FillName(m_texts.askRemoveTwinToo, twin->GetName()), MsgButtons::YesNo) == MsgAnswer::Yes) {
+      if (Member* taken = TakeMember<Member>(m_twinCopy, twin)) delete taken;
+    } else {
+      twin->SetTwin(nullptr);
+    }
+  } else if (twin) {
+    twin->SetTwin(nullptr);
+  }
+  delete doomed;
+  SetModified();
+  SelectFirstOrNothing();
+  SelectionRule();
+}
+
+template <class Member>
+bool CDlgEditClassMemberPage<Member>::OnApply() {
+  if (!m_class || !m_loaded) return true;
+  if (!WriteBackMembers<Member>(m_classCopy, m_twinCopy, *m_class, IsAnalysis())) return false;
+  m_changed = 1;
+  UpdateProjectViews();
+  return true;
+}
+
+template class CDlgEditClassMemberPage<CAttribut>;
+template class CDlgEditClassMemberPage<COperation>;
