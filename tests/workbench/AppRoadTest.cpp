@@ -5,6 +5,7 @@
 // through its dialog, both found again after saving and reopening.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -113,8 +114,9 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
 
 // The window of the active diagram view.
 CViewHost* ActiveHost(CMainFrame& frame) {
-  for (CViewHost* host : frame.findChildren<CViewHost*>())
-    if (host->View() == frame.ActiveView()) return host;
+  // The host has no meta-object of its own: found as the scroll area it is.
+  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
+    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
   return nullptr;
 }
 
