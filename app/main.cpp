@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
   kavor.SetProjectFactory(&projects);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  if (!kavor.InitInstance(arguments)) return 0;
+  if (!kavor.InitInstance(arguments)) return kavor.ExitCode();
   return app.exec();
 }

@@ -56,15 +56,6 @@ std::string FillName(const std::string& pattern, const std::string& name) {
   return text;
 }
 
-void RenameConstructors(CClass& c, const std::string& from, const std::string& to) {
-  if (from == to) return;
-  for (COperation* op : c.GetOperations()) {
-    if (!op->GetType().empty()) continue;
-    if (op->GetName() == from) op->SetName(to);
-    else if (op->GetName() == "~" + from) op->SetName("~" + to);
-  }
-}
-
 void UpdateProjectViews() {
   if (CProjectServices* p = GetCurrentProject()) p->UpdateAllViews();
 }

@@ -42,11 +42,6 @@ void UpdateProjectViews();
 // The pattern with its first "%s" replaced by the name.
 std::string FillName(const std::string& pattern, const std::string& name);
 
-// In a design class renamed from `from` to `to`: its constructors (the
-// operations with an empty return type) named `from` get the name `to`,
-// and the destructors named "~" + `from` the name "~" + `to`.
-void RenameConstructors(CClass& c, const std::string& from, const std::string& to);
-
 // The messages of the class dialogs.
 extern const char* const kMsgNameTaken;          // new-class dialog
 extern const char* const kMsgClassNameTaken;     // class sheet

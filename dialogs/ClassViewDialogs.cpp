@@ -2,6 +2,7 @@
 
 #include "dialogs/DlgDesignTransfer.h"
 #include "dialogs/DlgDisplayOptions.h"
+#include "dialogs/DlgPrintClassInfo.h"
 #include "dialogs/DlgSearch.h"
 #include "views/ClassViewRequests.h"
 
@@ -62,6 +63,17 @@ void RegisterClassViewDialogs(DialogRegistry& registry) {
       q->attributeMode = working.attributeMode;
       q->operationMode = working.operationMode;
       q->storedDataChanged = dialog.ChangedStoredData();
+    }
+    return code;
+  });
+  registry.Register(PrintClassInfoRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<PrintClassInfoRequest*>(&r);
+    if (!q || !q->diagram) return kIdCancel;
+    CDlgPrintClassInfo dialog(q->diagram, q->selection);
+    const int code = dialog.DoModal();
+    if (code == kIdOk) {
+      q->selection = dialog.GetSelectedIndices();
+      q->count = dialog.GetSelectionCount();
     }
     return code;
   });

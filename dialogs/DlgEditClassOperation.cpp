@@ -204,7 +204,7 @@ void CDlgEditClassOperation::StereotypeRule() {
 
 void CDlgEditClassOperation::OnClassRenamed(const std::string& from, const std::string& to) {
   if (!IsCreated() || IsAnalysis()) return;
-  RenameConstructors(m_classCopy, from, to);
+  m_classCopy.RenameConstructors(from, to);
   const auto& list = m_classCopy.GetOperations();
   for (int i = 0; i < static_cast<int>(list.size()) && i < GetCount(kList); ++i)
     ReplaceString(kList, i, MemberEntryText(*list[i]));

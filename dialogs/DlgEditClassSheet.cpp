@@ -59,7 +59,7 @@ void CDlgEditClassSheet::OnPagesApplied() {
   if (name == m_nameApplied) return;
   // Constructors are named like their class in the design model only.
   if (!m_diagram->IsAnalysis()) {
-    RenameConstructors(*m_class, m_nameApplied, name);
+    m_class->RenameConstructors(m_nameApplied, name);
     for (auto& p : m_further) p->OnClassRenamed(m_nameApplied, name);
     UpdateProjectViews();
   }

@@ -3,18 +3,9 @@
 // head and foot lines of every printed page (profile section
 // "PrintSettings", which printing reads).
 #include "dialogs/DialogKit.h"
+#include "views/PageSetupRequest.h"
 
 class CDiagramBase;
-
-// The profile section and keys of the print settings, each 1 by default.
-namespace printsettings {
-constexpr const char* kSection = "PrintSettings";
-constexpr const char* kShowCutLines = "ShowCutLines";
-constexpr const char* kShowDate = "ShowDate";
-constexpr const char* kShowNavigator = "ShowNavigator";
-constexpr const char* kShowPageNumber = "ShowPageNumber";
-constexpr const char* kShowHeadLine = "ShowHeadLine";
-}  // namespace printsettings
 
 class CDlgPageSetup : public CDlgBase {
  public:

@@ -152,6 +152,16 @@ void CClass::CopyFrom(const CClass& source) {
   }
 }
 
+void CClass::RenameConstructors(const std::string& from, const std::string& to) {
+  if (from == to) return;
+  const std::string destructor = "~" + from;
+  for (COperation* op : m_operations) {
+    if (op->IsStereotypeLine() || !op->GetType().empty()) continue;
+    if (op->GetName() == from) op->SetName(to);
+    else if (op->GetName() == destructor) op->SetName("~" + to);
+  }
+}
+
 // ---------------------------------------------------------------- record
 
 int CClass::TwinIndexForStore(const Archive& ar) const {

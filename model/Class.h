@@ -68,6 +68,11 @@ class CClass : public CElementBase {
   // source's operations and attributes.  The source's constructor (the
   // operation named like the source class) is named like this class.
   void CopyFrom(const CClass& source);
+  // The operations that carry the class's name follow a new name: each
+  // constructor (empty return type, named `from`) is named `to`, each
+  // destructor (empty return type, "~" + `from`) "~" + `to`.  Stereotype
+  // lines and every other operation keep their names.
+  void RenameConstructors(const std::string& from, const std::string& to);
 
   const std::string& GetName() const { return m_name; }
   void SetName(const std::string& n) { m_name = n; }

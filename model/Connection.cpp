@@ -265,12 +265,8 @@ void CConnection::CopyFrom(const CConnection& source) {
   m_bendPoints = source.m_bendPoints;
 }
 
-Rect& CConnection::GetBoundsRect(Rect& out, const CDrawServices& view) const {
-  if (m_bendPoints.empty()) {
-    out = Rect();
-    return out;
-  }
-  const int zoom = view.GetZoom();
+Rect CConnection::RouteBounds() const {
+  if (m_bendPoints.empty()) return Rect();
   int minX = m_bendPoints[0].x, maxX = minX, minY = m_bendPoints[0].y, maxY = minY;
   for (const Point& p : m_bendPoints) {
     minX = std::min(minX, p.x);
@@ -278,9 +274,19 @@ Rect& CConnection::GetBoundsRect(Rect& out, const CDrawServices& view) const {
     minY = std::min(minY, p.y);
     maxY = std::max(maxY, p.y);
   }
+  return Rect(minX, maxY, maxX, minY);
+}
+
+Rect& CConnection::GetBoundsRect(Rect& out, const CDrawServices& view) const {
+  if (m_bendPoints.empty()) {
+    out = Rect();
+    return out;
+  }
+  const int zoom = view.GetZoom();
+  const Rect b = RouteBounds();
   const int a = MulDiv(100, zoom, 100);
-  out = Rect(MulDiv(minX - a, zoom, 100), MulDiv(minY - a, zoom, 100), MulDiv(maxX + a, zoom, 100),
-             MulDiv(maxY + a, zoom, 100));
+  out = Rect(MulDiv(b.left - a, zoom, 100), MulDiv(b.bottom - a, zoom, 100), MulDiv(b.right + a, zoom, 100),
+             MulDiv(b.top + a, zoom, 100));
   return out;
 }
 
@@ -495,11 +501,27 @@ void CConnection::Draw(DrawContext& dc, CDrawServices& view) {
   Rect mid = GetRect();
   m_deviceRect = Rect(MulDiv(mid.left, zoom, 100), MulDiv(mid.top, zoom, 100), MulDiv(mid.right, zoom, 100),
                       MulDiv(mid.bottom, zoom, 100));
+  if (!view.IsRectVisible(DrawnReach(view))) return;
   DcState keep(dc);
   DrawLine(dc, view);
   DrawEndLabels(dc, view);
   DrawAdornments(dc, view);
   DrawNameLabel(dc, view);
+}
+
+Rect CConnection::DrawnReach(CDrawServices& view) const {
+  if (m_bendPoints.empty()) return Rect();
+  const Rect b = RouteBounds();
+  // No character is wider than the font's height; labels sit at most two
+  // lines and a small offset away from the route.
+  std::size_t longest = m_name.size() + 2;
+  for (const std::string* s : {&m_startRole, &m_endRole, &m_startMultiplicity, &m_endMultiplicity})
+    longest = std::max(longest, s->size() + 11);
+  const int zoom = std::max(1, view.GetZoom());
+  const int h = std::max(std::abs(view.GetElementFont(kTextConnections).height), 240);
+  const long long reach = (static_cast<long long>(longest) + 2) * h + MulDiv(400, zoom, 100);
+  const int r = int(std::min<long long>(reach * 100 / zoom, 120000));  // beyond the diagram area anyway
+  return Rect(b.left - r, b.top + r, b.right + r, b.bottom - r);
 }
 
 void CConnection::DrawLine(DrawContext& dc, CDrawServices& view) {

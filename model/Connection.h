@@ -103,6 +103,12 @@ class CConnection : public CConnectionBase {
 
   // Labels and adornments (parts of Draw).
   void DrawNameLabel(DrawContext& dc, CDrawServices& view);
+  // In logical units, a rectangle that holds everything Draw may draw: the
+  // route with its adornments and labels, the labels judged by their
+  // length in the connection font, without measuring any text.
+  Rect DrawnReach(CDrawServices& view) const;
+  // The bend points' bounds in logical units (top above bottom).
+  Rect RouteBounds() const;
 
   const std::string& GetName() const { return m_name; }
   void SetName(const std::string& v) { m_name = v; }

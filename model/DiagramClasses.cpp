@@ -120,8 +120,10 @@ int CDiagramClasses::GetIcon() const {
 Size CDiagramClasses::GetExtent() {
   Point extent;
   GetInfoExtent(extent);
+  // In logical units, as the info block's part is: the views scale the
+  // extent to the zoom themselves.
   for (const CClass* c : m_classes) {
-    const Rect& r = c->GetDeviceRect();
+    const Rect r = c->GetRect();
     extent.x = std::max(extent.x, r.right);
     extent.y = std::max(extent.y, std::abs(r.bottom));
   }
@@ -150,6 +152,15 @@ CClass* CDiagramClasses::FindClass(const std::string& name) const {
   for (CClass* c : m_classes)
     if (c->GetName() == name) return c;
   return nullptr;
+}
+
+std::string CDiagramClasses::FreeNumberedName(const std::string& base) const {
+  std::unordered_set<std::string> taken;
+  for (const CClass* c : m_classes) taken.insert(c->GetName());
+  for (int n = 1;; ++n) {
+    std::string name = base + std::to_string(n);
+    if (!taken.count(name)) return name;
+  }
 }
 
 int CDiagramClasses::CountSelectedClasses() const {

@@ -33,7 +33,8 @@ class CDiagramClasses : public CDiagramBase {
   bool IsClassDiagram() const override { return true; }
   int GetKind() const override { return kDiagramClasses; }
   int GetIcon() const override;
-  // Width and height from the info block and the classes as last drawn.
+  // Width and height in logical units from the info block and the classes
+  // as last measured.
   Size GetExtent() override;
 
   // The owned lists.  Whoever takes an element out of a list owns it.
@@ -57,6 +58,9 @@ class CDiagramClasses : public CDiagramBase {
   int FindConnectionIndex(const CConnection* c) const;
   // The first class named exactly `name`, or null.
   CClass* FindClass(const std::string& name) const;
+  // `base` followed by the lowest number from 1 on that no class of the
+  // diagram is named ("Konto1").
+  std::string FreeNumberedName(const std::string& base) const;
   int CountSelectedClasses() const;
 
   // Marks every class (with the connections attached to it) and every info

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
@@ -38,7 +40,7 @@ CTypeList::~CTypeList() {
   AppProfile().WriteString(kSection, kKey, m_path);
 }
 
-std::string CTypeList::GetFilePath() const { return JoinPath(m_path, kListFile); }
+std::string CTypeList::GetFilePath() const { return FindFileIgnoringCase(m_path, kListFile); }
 
 std::string CTypeList::GetBuiltinTypeName(int index) const {
   if (index < 0 || index >= int(m_builtinNames.size())) return {};
@@ -131,25 +133,35 @@ bool CTypeList::Load() {
       return false;
     }
   }
-  auto bytes = ReadWholeFile(file);
-  if (!bytes) {
-    ShowMessage(FormatMessage("Die Typenliste \"%1\" konnte nicht gelesen werden.", file));
+  auto damaged = [&] {
+    ShowMessage(FormatMessage(
+        "Die Typenliste \"%1\" ist beschädigt oder hat ein unbekanntes Format und wurde nicht geladen.\n"
+        "Die Datei wird nicht überschrieben.",
+        file));
     RememberFailedLoad(file);
     return false;
-  }
-  const bool empty = bytes->empty();
-  if (!empty) {
-    try {
-      Archive ar(std::move(*bytes));
-      Serialize(ar);
-    } catch (const ArchiveException&) {
-      ShowMessage(FormatMessage(
-          "Die Typenliste \"%1\" ist beschädigt oder hat ein unbekanntes Format und wurde nicht geladen.\n"
-          "Die Datei wird nicht überschrieben.",
-          file));
+  };
+  bool empty = false;
+  try {
+    auto bytes = ReadWholeFile(file);
+    if (!bytes) {
+      ShowMessage(FormatMessage("Die Typenliste \"%1\" konnte nicht gelesen werden.", file));
       RememberFailedLoad(file);
       return false;
     }
+    empty = bytes->empty();
+    if (!empty) {
+      Archive ar(std::move(*bytes));
+      Serialize(ar);
+    }
+  } catch (const ArchiveException&) {
+    return damaged();
+  } catch (const std::bad_alloc&) {
+    // More than the memory can hold: to the user it is a list that could
+    // not be read, and it is kept as it is.
+    return damaged();
+  } catch (const std::length_error&) {
+    return damaged();
   }
   if (m_failedPath == file) m_failedPath.clear();
   m_knownPath = file;
@@ -164,6 +176,8 @@ void CTypeList::RememberFailedLoad(const std::string& file) {
     m_failedRecord = Record();
   } catch (const ArchiveException&) {
     m_failedRecord.clear();  // a list that cannot be stored never equals it
+  } catch (const std::bad_alloc&) {
+    m_failedRecord.clear();
   }
 }
 

@@ -19,12 +19,12 @@ PixelImage Paint(int size, const std::function<COLORREF(int x, int y)>& at) {
   return img;
 }
 
-// Protected members: a dark-yellow diamond with a black outline.
-PixelImage ProtectedIcon() {
+// Public members: a green diamond with a black outline.
+PixelImage PublicIcon() {
   return Paint(12, [](int x, int y) {
     const int d = std::abs(2 * x - 11) + std::abs(2 * y - 11);  // doubled distance from the centre
     if (d >= 10 && d <= 11) return RGB(0, 0, 0);
-    if (d < 10) return RGB(220, 180, 0);
+    if (d < 10) return RGB(40, 170, 60);
     return kWhite;
   });
 }
@@ -60,6 +60,6 @@ void Register(int id, const PixelImage& picture) {
 }  // namespace
 
 void RegisterResourcePictures() {
-  Register(kBitmapVisibilityProtected, ProtectedIcon());
   Register(kBitmapVisibilityPrivate, PrivateIcon());
+  Register(kBitmapVisibilityPublic, PublicIcon());
 }

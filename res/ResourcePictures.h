@@ -5,5 +5,5 @@
 void RegisterResourcePictures();
 
 // Bitmap numbers of the member-visibility icons of the class box.
-constexpr int kBitmapVisibilityProtected = 126;
-constexpr int kBitmapVisibilityPrivate = 207;
+constexpr int kBitmapVisibilityPrivate = 126;
+constexpr int kBitmapVisibilityPublic = 207;

@@ -3,11 +3,26 @@
 // and design-transfer dialogs.  Plain C++: the view fills them in, the
 // dialog side (RegisterClassViewDialogs) runs the dialog on them.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ui.h"
 
 class CClass;
+class CDiagramClasses;
+
+// "Klasseninformation drucken": which classes of the diagram the
+// class-information printout covers.
+struct PrintClassInfoRequest : DialogRequest {
+  static constexpr int kTemplateId = 163;
+  PrintClassInfoRequest(const CDiagramClasses* diagram, std::vector<int> selection)
+      : DialogRequest(kTemplateId), diagram(diagram), selection(std::move(selection)) {}
+  const CDiagramClasses* diagram;  // not owned
+  // In: the view's current choice.  Out after OK: the positions of the
+  // chosen classes in the class list, in the dialog's order, and their number.
+  std::vector<int> selection;
+  int count = 0;
+};
 
 // "Suche": picks one class of the list by its name.
 struct SearchClassRequest : DialogRequest {

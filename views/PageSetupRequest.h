@@ -5,6 +5,17 @@
 
 class CDiagramBase;
 
+// The profile section and keys of the print settings, each 1 by default:
+// the dialog writes them, every printed page reads them.
+namespace printsettings {
+constexpr const char* kSection = "PrintSettings";
+constexpr const char* kShowCutLines = "ShowCutLines";
+constexpr const char* kShowDate = "ShowDate";
+constexpr const char* kShowNavigator = "ShowNavigator";
+constexpr const char* kShowPageNumber = "ShowPageNumber";
+constexpr const char* kShowHeadLine = "ShowHeadLine";
+}  // namespace printsettings
+
 struct PageSetupRequest : DialogRequest {
   static constexpr int kTemplateId = 164;
   explicit PageSetupRequest(CDiagramBase* diagram = nullptr) : DialogRequest(kTemplateId), diagram(diagram) {}

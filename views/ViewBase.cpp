@@ -47,6 +47,11 @@ void CViewBase::RegisterCommands() {
   OnCommand(
       viewcmd::PageSetup, [this] { OnPageSetup(); },
       [this](CmdUI& ui) { ui.Enable(m_info.GetDiagram() != nullptr); });
+  // Printing needs the platform's print service and a diagram to print.
+  auto canPrint = [this](CmdUI& ui) { ui.Enable(GetPrintService() != nullptr && m_diagram != nullptr); };
+  OnCommand(viewcmd::Print, [this] { OnFilePrint(PrintCommand::Print); }, canPrint);
+  OnCommand(viewcmd::PrintDirect, [this] { OnFilePrint(PrintCommand::PrintDirect); }, canPrint);
+  OnCommand(viewcmd::PrintPreview, [this] { OnFilePrint(PrintCommand::Preview); }, canPrint);
 }
 
 // ---------------------------------------------------------------- window
@@ -309,10 +314,17 @@ void CViewBase::DrawVisibilityIcon(DrawContext& dc, int bitmapResource, const Re
 // ---------------------------------------------------------------- visibility
 
 bool CViewBase::IsRectVisible(const Rect& r) const {
+  if (m_printing) {
+    // Only the tile of the page being printed: every element is drawn on
+    // the pages it reaches and tested, nothing more, on the others.
+    const Rect& t = m_printTile;
+    if (r.right < t.left || r.bottom > t.top || r.left > t.right) return false;
+    return r.top >= t.bottom;
+  }
   const int x0 = PixelsToTwipsX(m_scrollX);
   const int y0 = PixelsToTwipsY(-m_scrollY);
-  const int w = m_printing ? MulDiv(kArea, 100, m_zoom) : MulDiv(m_clientSize.cx, 100, m_zoom);
-  const int h = m_printing ? MulDiv(-kArea, 100, m_zoom) : MulDiv(m_clientSize.cy, 100, m_zoom);
+  const int w = MulDiv(m_clientSize.cx, 100, m_zoom);
+  const int h = MulDiv(m_clientSize.cy, 100, m_zoom);
   if (r.right < x0 || r.bottom > y0 || r.left > x0 + w) return false;
   return r.top >= y0 + h;
 }
@@ -474,6 +486,7 @@ void CViewBase::OnTogglePageRaster() {
 }
 
 void CViewBase::DrawPageRaster(DrawContext& dc) {
+  if (m_printing) return;  // the raster is for the screen only
   const Size page = GetPrintablePageSize();
   const int cw = MulDiv(page.cx, m_zoom, 100);
   const int ch = MulDiv(page.cy + m_headerBand + m_footerBand, m_zoom, 100);
@@ -553,6 +566,16 @@ bool CViewBase::TrackInfoBlock(Point mouse) {
   });
 }
 
+Rect CViewBase::KeepInDiagramArea(const Rect& r) {
+  // Right and bottom first, so that left and top win for a rectangle larger
+  // than the area.
+  int dx = std::min(0, kArea - r.right);
+  int dy = std::max(0, -kArea - r.bottom);
+  dx = std::max(dx, -r.left);
+  dy = std::min(dy, -r.top);
+  return Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+}
+
 Rect CViewBase::DrawingToTrackerPixels(const Rect& d) const {
   const Point o = m_scrollOrigin;
   return TwipsToPixels(Rect(d.left - o.x, d.top - o.y, d.right - o.x, d.bottom - o.y));
@@ -576,7 +599,10 @@ bool CViewBase::EditInfoBlock() {
 }
 
 void CViewBase::OnToggleDiagramInfo() {
+  // Whether the block shows is stored with the document's diagram.
+  if (!m_info.GetDiagram()) return;
   m_info.SetShown(!m_info.IsShown());
+  if (CProjectServices* project = GetProject()) project->SetModifiedFlag(true);
   if (!m_info.IsShown()) SetInfoSelected(false);
   Invalidate(false);
 }

@@ -26,9 +26,9 @@
 #include "model/DrawServices.h"
 #include "model/ElementDiagramInfo.h"
 #include "platform/core/Commands.h"
-#include "views/PageSetupRequest.h"
 #include "platform/core/Ui.h"
 #include "views/PageSetupRequest.h"
+#include "views/Printing.h"
 #include "views/SelectionTracker.h"
 #include "views/ViewWindow.h"
 
@@ -39,6 +39,7 @@ class COptions;
 namespace viewcmd {
 constexpr int TogglePageRaster = 32803, ZoomOut = 32806, ZoomIn = 32816, PageSetup = 32851,
               ToggleDiagramInfo = 32856;
+constexpr int Print = 57607, PrintDirect = 57608, PrintPreview = 57609;
 }
 
 
@@ -82,7 +83,9 @@ class CViewBase : public CDrawServices, public CommandTarget {
   COLORREF GetFontColor(int textCategory) override;
   LogPen GetElementPen(int lineCategory, bool recreate = false) override;
   int GetZoom() const override { return m_zoom; }
-  Point GetScrollOrigin() const override { return m_scrollOrigin; }
+  // While a page prints, the origin of its tile (printing never moves the
+  // view's own scroll position).
+  Point GetScrollOrigin() const override { return m_printing ? m_printOrigin : m_scrollOrigin; }
   bool IsRectVisible(const Rect& logical) const override;
   bool IsPointVisible(Point logical) const override;
   bool IsPointInRange(Point drawing) const override;
@@ -147,7 +150,12 @@ class CViewBase : public CDrawServices, public CommandTarget {
   // changed the diagram's extent, the window is asked for a range update
   // after the paint.
   void OnPaint(DrawContext& dc, COLORREF windowColor = RGB(255, 255, 255));
-  virtual void OnPrepareDC(DrawContext& dc) { (void)dc; }
+  // Before drawing on the screen (no print info) and before each printed
+  // page; a view may end a printout there (CPrintInfo::continuePrinting).
+  virtual void OnPrepareDC(DrawContext& dc, CPrintInfo* info = nullptr) {
+    (void)dc;
+    (void)info;
+  }
   virtual void OnDraw(DrawContext& dc) { (void)dc; }
   // After a change of the diagram, zoom or options: new origin, new fonts
   // and pens, new scroll ranges, repaint.
@@ -215,11 +223,39 @@ class CViewBase : public CDrawServices, public CommandTarget {
   void DrawPageRaster(DrawContext& dc);
   void OnPageSetup();
 
+  // --- printing ---
+  // The view's part of a print job.  The diagram is cut into tiles of one
+  // page each at the view's zoom, below a header band and above a footer
+  // band; OnPreparePrinting counts the pages for the print dialog,
+  // OnBeginPrinting counts them again for the page actually printed on.
+  // Every view prints its OnDraw this way; while a page prints, the visible
+  // part is that page's tile.  Sheets and headline come from the
+  // document's diagram.  Views whose elements measure themselves mark them
+  // for layout before the base's OnBeginPrinting and OnEndPrinting, so that
+  // they measure on the printer and again on the screen.
+  virtual bool OnPreparePrinting(CPrintInfo& info);
+  virtual void OnBeginPrinting(DrawContext& dc, CPrintInfo& info);
+  virtual void OnPrint(DrawContext& dc, CPrintInfo& info);
+  virtual void OnEndPrinting(DrawContext& dc, CPrintInfo& info);
+  // Headline, date, cut marks, page number, product name and navigator of
+  // a page of width w and height h (twips, h < 0), as "PrintSettings" says.
+  void DrawPageDecoration(DrawContext& dc, int page, int pagesAcross, int pagesDown, int w, int h);
+  // Pages across and down that the diagram's sheets need at the zoom on a
+  // printable page (twips, height negative); at least 1 each.
+  Size CountPages(Size printablePage) const;
+  // Runs a print command through the installed print service.
+  void OnFilePrint(PrintCommand command);
+  // The project's count of running print jobs and previews; the main
+  // window refuses to close while it is not 0.
+  void BeginPrintRun();
+  void EndPrintRun();
+
   // --- caches and printing state ---
   void RecreateFontsAndPens();
   void SetLastRightClick(Point diagram) { m_lastRightClick = diagram; }
   Point GetLastRightClick() const { return m_lastRightClick; }
-  void SetPrinting(bool on) { m_printing = on; }
+  // Printing without a page under way shows the whole diagram area.
+  void SetPrinting(bool on);
   void SetClassInfoMode(bool on) { m_classInfoMode = on; }
   int GetHeaderBand() const { return m_headerBand; }
   int GetFooterBand() const { return m_footerBand; }
@@ -235,6 +271,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
   const COptions& Options() const;
   // A rectangle in drawing units (zoomed, before the scroll shift) as
   // tracker pixels, and tracker pixels back to model units.
+  // A rectangle (logical units, top above bottom) moved as little as needed
+  // to lie inside the diagram area, keeping its size; one larger than the
+  // area keeps its top-left corner in it.
+  static Rect KeepInDiagramArea(const Rect& r);
   Rect DrawingToTrackerPixels(const Rect& drawing) const;
   Rect TrackerPixelsToModel(const Rect& pixels) const;
   // The diagram's extent in unzoomed pixels.
@@ -272,6 +312,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point m_scrollOrigin;
   Size m_scrollRange;
   Size m_rangeExtent;  // the extent the scroll ranges were set for
+  // The page being printed, apart from the scroll state: the origin that
+  // elements subtract and the tile of the diagram that the page shows.
+  Point m_printOrigin;
+  Rect m_printTile;
 
   CViewWindow* m_window = nullptr;  // not owned
   CProjectServices* m_project = nullptr;

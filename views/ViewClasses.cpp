@@ -106,19 +106,24 @@ void CViewClasses::RegisterCommands() {
       [this](CmdUI& ui) {
         ui.Enable(m_diagram && !m_diagram->IsAnalysis() && CanRunDialog(CodeGenerationRequest::kTemplateId));
       });
-  // The Java application, the header import and the class-information
-  // printout are not part of this program: they stay disabled whoever else
-  // might answer them.
-  for (int id : {classcmd::GenerateJavaApplication, classcmd::ImportHeaders, classcmd::PrintClassInfo})
+  // The Java application and the header import are not part of this
+  // program: they stay disabled whoever else might answer them.
+  for (int id : {classcmd::GenerateJavaApplication, classcmd::ImportHeaders})
     CommandTarget::OnUpdate(id, [](CmdUI& ui) { ui.Enable(false); });
+  OnCommand(
+      classcmd::PrintClassInfo, [this] { OnPrintClassInfo(); },
+      [this](CmdUI& ui) {
+        ui.Enable(m_diagram && GetPrintService() && CanRunDialog(PrintClassInfoRequest::kTemplateId));
+      });
   // The export itself is the application's; the view only knows whether a
-  // class is selected.  Until someone handles it, it stays disabled.
+  // class is marked (the marks are what the export writes).  Until someone
+  // handles it, it stays disabled.
   CommandTarget::OnUpdate(classcmd::ExportPartModel, [this](CmdUI& ui) {
     bool handled = false;
     const CommandRoute route = CurrentCommandRoute();
     for (CommandTarget* t : route.Targets())
       if (t && t != this && t->HasHandler(classcmd::ExportPartModel)) handled = true;
-    ui.Enable(handled && m_selectedClass);
+    ui.Enable(handled && m_diagram && m_diagram->CountSelectedClasses() > 0);
   });
 }
 
@@ -205,6 +210,8 @@ void CViewClasses::OnDraw(DrawContext& dc) {
   for (CConnection* c : m_diagram->GetConnections()) c->Draw(dc, *this);
   for (CElementInfoBox* b : m_diagram->GetInfoBoxes()) b->Draw(dc, *this);
 
+  // Selection marks and frames belong to the screen.
+  if (IsPrinting()) return;
   if (m_selectedClass) {
     // Every marked class gets a dotted frame (the marks are what a
     // part-model export takes).
@@ -242,6 +249,15 @@ Rect CViewClasses::PixelsToLogical(const Rect& pixels) const {
               MulDiv(t.bottom + o.y, 100, z));
 }
 
+Rect CViewClasses::MovedInsideArea(const CElementBase& element, const Rect& trackerPixels) const {
+  // The frame gives the new corner; the element keeps its own size (the
+  // frame's is rounded to pixels), and the whole of it stays where it can
+  // be seen and clicked.
+  const Rect to = PixelsToLogical(trackerPixels);
+  const Rect r = element.GetRect();
+  return KeepInDiagramArea(Rect(to.left, to.top, to.left + (r.right - r.left), to.top - (r.top - r.bottom)));
+}
+
 void CViewClasses::UpdateSelectionTracker() {
   if (!m_selectedClass && !m_selectedConnection && !m_selectedInfoBox) return;
   Rect drawn;
@@ -276,13 +292,17 @@ void CViewClasses::ClearSelection() {
 
 // ---------------------------------------------------------------- left button
 
+void CViewClasses::MarkOnly(CClass* hit, int modifiers) {
+  if (!(modifiers & keymod::Shift))
+    for (CClass* c : m_diagram->GetClasses()) c->SetSelected(0);
+  if (hit) hit->SetSelected(1);
+}
+
 void CViewClasses::OnLButtonDown(const MouseEvent& e) {
   if (!m_diagram) return;
   const Point p = ClientToDiagram(e.pos);
 
-  if (!(e.modifiers & keymod::Shift))
-    for (CClass* c : m_diagram->GetClasses()) c->SetSelected(0);
-  if (CClass* hit = HitTestList(p, m_diagram->GetClasses())) hit->SetSelected(1);
+  MarkOnly(HitTestList(p, m_diagram->GetClasses()), e.modifiers);
 
   m_selectedClass = nullptr;
   m_selectedConnection = nullptr;
@@ -299,7 +319,7 @@ void CViewClasses::OnLButtonDown(const MouseEvent& e) {
 
   const bool selected = m_selectedClass || m_selectedConnection || m_selectedInfoBox;
   if (!selected && m_pending) CancelModes();
-  if (m_selectedClass || m_selectedConnection || m_selectedInfoBox) {
+  if ((!IsPrinting() && m_selectedClass) || m_selectedConnection || m_selectedInfoBox) {
     SetInfoSelected(false);
   } else if (HitTestInfoBlock(p)) {
     TrackInfoBlock(e.pos);
@@ -316,7 +336,7 @@ bool CViewClasses::TrackInfoBox(Point p, Point mouse) {
   CElementInfoBox* box = m_selectedInfoBox;
   StartTracking(mouse, [this, box](CSelectionTracker::Result result, const Rect& px) {
     if (result != CSelectionTracker::Result::Changed || box != m_selectedInfoBox) return;
-    box->SetRect(PixelsToLogical(px));
+    box->SetRect(MovedInsideArea(*box, px));
     MarkModified();
     Invalidate(false);
   });
@@ -336,7 +356,7 @@ bool CViewClasses::TrackClass(Point p, Point mouse) {
   CClass* c = m_selectedClass;
   StartTracking(mouse, [this, c](CSelectionTracker::Result result, const Rect& px) {
     if (result != CSelectionTracker::Result::Changed || c != m_selectedClass) return;
-    c->SetRect(PixelsToLogical(px));
+    c->SetRect(MovedInsideArea(*c, px));
     c->InvalidateLayout();
     MarkModified();
     Invalidate(false);
@@ -526,6 +546,10 @@ void CViewClasses::OnRButtonDown(const MouseEvent& e) {
   if (!m_diagram) return;
   CClass* cls = HitTestList(p, m_diagram->GetClasses());
   CConnection* con = cls ? nullptr : HitTestList(p, m_diagram->GetConnections());
+  // The class's commands (the export above all) take the marked classes:
+  // the class gets its mark as a click gives it, and one that is marked
+  // already keeps the others with it.
+  if (cls && !cls->IsSelected()) MarkOnly(cls, e.modifiers);
   m_selectedInfoBox = nullptr;
   m_selectedClass = cls;
   m_selectedConnection = con;
@@ -768,7 +792,11 @@ void CViewClasses::OnCopyClass() {
   if (!Confirm("Wollen Sie wirklich eine Kopie\nder Klasse '" + source.GetName() + "' erstellen ?")) return;
   auto* copy = new CClass;
   copy->CopyFrom(source);
-  copy->SetName(source.GetName());
+  // A name of its own, so that a part-model export and import (which join
+  // connections by class name) cannot mistake the copy for its original.
+  const std::string name = m_diagram->FreeNumberedName(source.GetName());
+  copy->SetName(name);
+  copy->RenameConstructors(source.GetName(), name);
   copy->SetDescription(CreationNote(Now()));
   m_diagram->GetClasses().push_back(copy);
   MarkModified();
@@ -785,6 +813,7 @@ void CViewClasses::OnFindClass() {
   // Only a class the diagram still holds can be selected.
   if (!c || m_diagram->FindClassIndex(c) < 0) return;
   CancelModes();
+  MarkOnly(c, 0);
   SelectClass(c);
   ScrollClassToMiddle(*c);
 }

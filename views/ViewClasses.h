@@ -149,6 +149,24 @@ class CViewClasses : public CViewBase {
   void OnGenerateCode();
   void OnToggleViewFlag();
 
+  // --- printing ---
+  // Elements are laid out again for the printer and again for the screen.
+  void OnBeginPrinting(DrawContext& dc, CPrintInfo& info) override;
+  void OnEndPrinting(DrawContext& dc, CPrintInfo& info) override;
+  // In class-information mode the printout ends once it is complete.
+  void OnPrepareDC(DrawContext& dc, CPrintInfo* info = nullptr) override;
+  // In class-information mode one page of the printout.
+  void OnPrint(DrawContext& dc, CPrintInfo& info) override;
+  // "Klasseninformation drucken": the chosen classes, each with its
+  // attributes and operations, one class per page (a long one goes on over
+  // further pages), straight to the printer.
+  void OnPrintClassInfo();
+  // For a text wider than `width`: part 1 is the shortest beginning that is
+  // at least that wide, part 2 the rest; other parts are empty.
+  static std::string FitText(const std::string& text, int part, DrawContext& dc, int width);
+  // Every carriage return and line feed becomes a blank.
+  static std::string FlattenLineBreaks(const std::string& text);
+
   // --- selection ---
   CClass* GetSelectedClass() const { return m_selectedClass; }
   CConnection* GetSelectedConnection() const { return m_selectedConnection; }
@@ -173,11 +191,17 @@ class CViewClasses : public CViewBase {
   void MarkModified();
   void UpdateAllViews();
   void StartConnection(int kind, bool fromClass);
+  // The selected marks as a click leaves them: without Shift only `hit`
+  // (may be null) is marked, with Shift it is marked besides the others.
+  void MarkOnly(CClass* hit, int modifiers);
   bool TrackInfoBox(Point p, Point mouse);
   bool TrackClass(Point p, Point mouse);
   bool TrackConnection(Point p);
   Rect ToTrackerPixels(const Rect& drawn) const;
   Rect PixelsToLogical(const Rect& pixels) const;
+  // Where a class or note moved by the tracker goes: the frame's corner,
+  // the element's size, inside the diagram area.
+  Rect MovedInsideArea(const CElementBase& element, const Rect& trackerPixels) const;
   void CancelSegmentDrag();
   std::vector<MenuItem> ContextMenu(int popup) const;
   void DeleteInfoBox(CElementInfoBox* box);
@@ -203,6 +227,18 @@ class CViewClasses : public CViewBase {
   CConnection* m_draggedConnection = nullptr;  // while a segment drag runs
   CViewFrameHooks* m_hooks = nullptr;
   CViewDocumentHooks* m_documentHooks = nullptr;
+
+  // The class-information printout: the chosen classes (positions in the
+  // class list) and where the printout stands.  The cursors hold the last
+  // member printed, -1 when its section is not under way.
+  void PrintClassInfoPage(DrawContext& dc, CPrintInfo& info);
+  std::vector<int> m_printSelection;
+  int m_printCount = 0;
+  int m_classCursor = -1;  // position in m_printSelection
+  int m_attributeCursor = -1;
+  int m_operationCursor = -1;
+  bool m_continueWithOperations = false;
+  bool m_printFinished = false;
 };
 
 template <class T>

@@ -1,7 +1,9 @@
 #pragma once
 // What a diagram view asks of the project document beyond the model's
 // services: creating a model's general class diagram (and opening its
-// window), and the project file that the generators need.  The document implements it; a view reaches it through its
+// window), the project file that the generators need, the count of running
+// print jobs and the project's title for printed pages.  The document
+// implements it; a view reaches it through its
 // project, or through hooks given to it (tests).
 #include <string>
 
@@ -20,4 +22,9 @@ class CViewDocumentHooks {
   // "Speichern" (asking for a path when there is none); false when the
   // project was not saved.
   virtual bool SaveProject() { return false; }
+  // A print job or print preview starts or ends.
+  virtual void BeginPrintRun() {}
+  virtual void EndPrintRun() {}
+  // The title that printed pages name the project by.
+  virtual std::string GetProjectTitle() const { return {}; }
 };

@@ -255,6 +255,16 @@ void CViewEditing::OnUpdate() {
   CViewBase::OnUpdate();
 }
 
+void CViewEditing::OnBeginPrinting(DrawContext& dc, CPrintInfo& info) {
+  if (GetWorkingCopy()) InvalidateWorkingCopyLayout();
+  CViewBase::OnBeginPrinting(dc, info);
+}
+
+void CViewEditing::OnEndPrinting(DrawContext& dc, CPrintInfo& info) {
+  if (GetWorkingCopy()) InvalidateWorkingCopyLayout();
+  CViewBase::OnEndPrinting(dc, info);
+}
+
 void CViewEditing::OnSetFocus() {
   CViewBase::OnSetFocus();
   TellFrame();

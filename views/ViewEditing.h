@@ -96,6 +96,9 @@ class CViewEditing : public CViewBase {
   // --- updates and input ---
   // Lays the working copy out again, then as the base view.
   void OnUpdate() override;
+  // The working copy is laid out for the printer and again for the screen.
+  void OnBeginPrinting(DrawContext& dc, CPrintInfo& info) override;
+  void OnEndPrinting(DrawContext& dc, CPrintInfo& info) override;
   void OnSetFocus() override;
   // Edits, unless a connection is being drawn.
   void OnLButtonDblClk(const MouseEvent& e) override;

@@ -610,6 +610,8 @@ bool CDocProject::ExportPartModel() {
   CProjectView* active = m_windows ? m_windows->GetActiveDiagramView() : nullptr;
   CDiagramBase* shown = active ? active->GetDiagram() : nullptr;
   if (!shown || !shown->IsClassDiagram()) return false;
+  // A part model without a class would carry nothing: none is written.
+  if (static_cast<CDiagramClasses*>(shown)->CountSelectedClasses() == 0) return false;
   CommitAllViews();
   std::string path = DefaultPartModelName();
   if (!PromptFileName(path, kIdsSaveAsTitle, false, false)) return false;

@@ -107,12 +107,13 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   const LogBrush* Get3DBrush(int index) const override;
 
   // ---- printing runs ----
-  void BeginPrintRun() { ++m_printRuns; }
-  void EndPrintRun() { if (m_printRuns > 0) --m_printRuns; }
+  void BeginPrintRun() override { ++m_printRuns; }
+  void EndPrintRun() override { if (m_printRuns > 0) --m_printRuns; }
   bool IsPrintRunActive() const { return m_printRuns != 0; }
 
   // ---- document ----
   const std::string& GetTitle() const { return m_title; }
+  std::string GetProjectTitle() const override { return m_title; }
   // Sets the title and the main caption, rebuilds the workspace tree.  The
   // title alone is no project data: it does not mark the project modified.
   void SetTitle(const std::string& title);

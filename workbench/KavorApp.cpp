@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTranslator>
@@ -23,9 +22,12 @@
 #include "res/CommandTable.h"
 #include "res/ResourcePictures.h"
 #include "views/ViewBase.h"
+#include "workbench/ChildFrame.h"
 #include "workbench/MainFrame.h"
 #include "workbench/MainToolBar.h"
+#include "workbench/PrintService.h"
 #include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
 #include "workbench/WorkspaceBar.h"
 
 namespace {
@@ -82,8 +84,9 @@ CommandLineInfo CommandLineInfo::Parse(const QStringList& arguments) {
   return info;
 }
 
-CKavorApp::CKavorApp() {
+CKavorApp::CKavorApp() : m_printService(std::make_unique<CQtPrintService>()) {
   g_app = this;
+  SetPrintService(m_printService.get());
   if (LoadString(kIdsUntitled).empty()) RegisterString(kIdsUntitled, "Unbenannt");
   // Until the new-project dialog exists: what it shows when it opens.
   m_dialogs.newProject = [] { return std::optional<ProjectTexts>(ProjectTexts{LoadString(kIdsUntitled), "", "", ""}); };
@@ -94,6 +97,7 @@ CKavorApp::~CKavorApp() {
   m_project.reset();
   SetCurrentProject(nullptr);
   m_mainFrame.reset();
+  if (GetPrintService() == m_printService.get()) SetPrintService(nullptr);
   if (g_app == this) g_app = nullptr;
 }
 
@@ -151,9 +155,7 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
   ProjectChanged();
   if (info.command == CommandLineInfo::FilePrint || info.command == CommandLineInfo::FilePrintTo) {
     // Printing from the shell prints and ends the program.
-    if (!OpenDocumentFile(info.fileName)) return false;
-    ExecuteCommand(cmd::kPrint);
-    CloseProject();
+    m_exitCode = PrintFromCommandLine(info) ? 0 : 1;
     return false;
   }
   // The window is shown first, so that the diagram windows opened later
@@ -317,11 +319,40 @@ void CKavorApp::OnRunModelCompiler() {
 }
 
 void CKavorApp::OnPrintSetup() {
-  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  QPrintDialog dialog(m_printer.get(), m_mainFrame.get());
-  dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
-  dialog.exec();
+  if (m_printService->RunPrinterSetup()) UpdatePrintablePageSize();
+}
+
+void CKavorApp::OpenFirstDiagram() {
+  const std::vector<CDiagramBase*> diagrams = m_project->GetDiagramList();
+  CDiagramBase* first = diagrams.empty() ? nullptr : diagrams.front();
+  for (CDiagramBase* d : diagrams)
+    if (d->IsClassDiagram() && d->IsGeneral() && d->IsAnalysis()) {
+      first = d;
+      break;
+    }
+  if (first) m_project->OpenDiagramView(first);
+}
+
+bool CKavorApp::PrintFromCommandLine(const CommandLineInfo& info) {
+  if (info.command == CommandLineInfo::FilePrintTo && !m_printService->SelectPrinter(info.printerName)) {
+    ShowMessage(FormatMessage("Der Drucker \"%1\" ist nicht vorhanden.", info.printerName));
+    return false;
+  }
   UpdatePrintablePageSize();
+  if (!m_printService->UsablePrinter()) {
+    ShowMessage(CQtPrintService::kNoPrinter);
+    return false;
+  }
+  if (!OpenDocumentFile(info.fileName)) return false;
+  OpenFirstDiagram();
+  bool ok = true;
+  for (CChildFrame* frame : m_mainFrame->ChildFrames()) {
+    auto* host = dynamic_cast<CViewHost*>(frame->widget());
+    if (host && host->View() && host->View()->GetBaseDiagram())
+      ok = m_printService->Print(*host->View(), PrintCommand::PrintDirect) && ok;
+  }
+  CloseProject();
+  return ok;
 }
 
 void CKavorApp::OnAppAbout() {
@@ -352,7 +383,10 @@ CKavorApp::PageSize CKavorApp::PrintablePageOf(const QPrinterInfo& info) {
 }
 
 void CKavorApp::UpdatePrintablePageSize() {
-  m_page = PrintablePageOf(m_printer ? QPrinterInfo(*m_printer) : QPrinterInfo::defaultPrinter());
+  const QPrinter* printer = m_printService->UsablePrinter();
+  m_page = printer ? PageFromDeviceMetrics(printer->width(), printer->height(), printer->logicalDpiX(),
+                                           printer->logicalDpiY())
+                   : PageSize{};
   CViewBase::SetPrintablePageSize(Size{m_page.width, m_page.height});
 }
 

@@ -13,7 +13,7 @@
 
 class CDiagramClasses;
 class CMainFrame;
-class QPrinter;
+class CQtPrintService;
 class QPrinterInfo;
 
 // The command line: a project file to open or print, and the switches.
@@ -69,8 +69,11 @@ class CKavorApp {
   // The application's commands, last on the command route.
   CFrameCommands& Commands() { return m_commands; }
 
-  // Start-up; false ends the program.
+  // Start-up; false ends the program, with ExitCode() as its status.
   bool InitInstance(const QStringList& arguments);
+  int ExitCode() const { return m_exitCode; }
+  // Print jobs, the print preview and the program's printer.
+  CQtPrintService& PrintService() { return *m_printService; }
   CMainFrame* MainFrame() const { return m_mainFrame.get(); }
 
   CAppProject* GetCurrentProject() const { return m_project.get(); }
@@ -87,6 +90,7 @@ class CKavorApp {
     int width = 11000, height = -15000;
   };
   PageSize GetPrintablePageSize() const { return m_page; }
+  // From the program's printer; 11000 by -15000 without a printer.
   void UpdatePrintablePageSize();
   // The printable area of a printer in twips (height negative); the
   // fallback page for a null printer.
@@ -115,6 +119,12 @@ class CKavorApp {
   void Adopt(std::unique_ptr<CAppProject> project);
   // Closes the open project without asking.
   void DiscardProject();
+  // The diagram a printout from the command line shows: the general analysis
+  // class diagram, else the first one; it opens in its window.
+  void OpenFirstDiagram();
+  // The command line's print switches: the project's diagram windows go to
+  // the printer (the default or the named one); false when that failed.
+  bool PrintFromCommandLine(const CommandLineInfo& info);
   void LoadRecentFiles();
   void SaveRecentFiles();
   void RemoveFromRecentFileList(const std::string& path);
@@ -124,7 +134,8 @@ class CKavorApp {
   CFrameCommands m_commands;
   std::unique_ptr<CMainFrame> m_mainFrame;
   std::unique_ptr<CAppProject> m_project;
-  std::unique_ptr<QPrinter> m_printer;  // the printer chosen in the set-up dialog
+  std::unique_ptr<CQtPrintService> m_printService;
   PageSize m_page;
+  int m_exitCode = 0;
   std::vector<std::string> m_recent;
 };

@@ -1,6 +1,6 @@
 #include "codegen/cpp/CppClassWriter.h"
 
-#include "codegen/ClassConnections.h"
+#include "codegen/ClassWriterSupport.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
@@ -13,45 +13,28 @@ namespace {
 
 const std::string kBanner(52, '/');
 
-bool Written(const CClassMember* m) { return m && !m->IsStereotypeLine(); }
-
-// "(int a = 1, void b)": declarations carry the default values.
-std::string ParameterList(const COperation& o, bool declaration) {
-  std::string list = "(";
-  bool first = true;
-  for (const CParameter* p : o.GetParameters()) {
-    if (!p) continue;
-    if (!first) list += ", ";
-    first = false;
-    list += p->GetType().empty() ? std::string("void ") : p->GetType() + " ";
-    list += p->GetName();
-    if (declaration && !p->GetDefaultValue().empty()) list += " = " + p->GetDefaultValue();
-  }
-  return list + ")";
-}
-
 void OperationDeclarations(CTextWriter& out, const CClass& c, int visibility) {
   const COperation* destructorAfter = codegen::FirstConstructor(c);
   for (const COperation* o : c.GetOperations()) {
-    if (!Written(o) || o->GetVisibility() != visibility) continue;
+    if (!codegen::IsWritten(o) || o->GetVisibility() != visibility) continue;
     out.Write("\t\t");
     if (o->IsClassScope()) out.Write("static ");
     if (o->IsAbstract()) out.Write("virtual ");
-    out.Write(o->GetType() + " " + o->GetName() + ParameterList(*o, true) + ";\n");
+    out.Write(o->GetType() + " " + o->GetName() + codegen::ParameterList(*o, true) + ";\n");
     if (o == destructorAfter) out.Write("\t\t~" + c.GetName() + "();\n");
   }
 }
 
 void AccessorDeclarations(CTextWriter& out, const CClass& c) {
   for (const CAttribut* a : c.GetAttributes())
-    if (Written(a)) out.Write("\t\tvoid set" + a->GetName() + "(" + a->GetType() + " Init);\n");
+    if (codegen::IsWritten(a)) out.Write("\t\tvoid set" + a->GetName() + "(" + a->GetType() + " Init);\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (Written(a)) out.Write("\t\t" + a->GetType() + " get" + a->GetName() + "();\n ");
+    if (codegen::IsWritten(a)) out.Write("\t\t" + a->GetType() + " get" + a->GetName() + "();\n ");
 }
 
 void AttributeDeclarations(CTextWriter& out, const CClass& c, int visibility) {
   for (const CAttribut* a : c.GetAttributes()) {
-    if (!Written(a) || a->GetVisibility() != visibility) continue;
+    if (!codegen::IsWritten(a) || a->GetVisibility() != visibility) continue;
     out.Write("\t\t");
     if (a->IsClassScope()) out.Write("static ");
     out.Write(a->GetType().empty() ? std::string("void ") : a->GetType() + " ");
@@ -72,7 +55,7 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
   const COperation* destructorAfter = codegen::FirstConstructor(c);
   const bool connected = c.GetConnectionCount() > 0;
   for (const COperation* o : c.GetOperations()) {
-    if (!Written(o)) continue;
+    if (!codegen::IsWritten(o)) continue;
     const bool constructor = o->GetType().empty();
     if (!constructor && !o->GetDescription().empty()) {
       out.Write("/* Beschreibung der Funktion : " + CommentSafe(o->GetName()) + "\n")
@@ -80,7 +63,7 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
           .Write("*/\n");
     }
     out.Write((constructor ? std::string() : o->GetType() + " ") + name + "::" + o->GetName() +
-              ParameterList(*o, false) + "\n{\n");
+              codegen::ParameterList(*o, false) + "\n{\n");
     if (!constructor) {
       out.Write("\n");
       Pseudocode(out, *o);
@@ -88,7 +71,7 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
       continue;
     }
     for (const CAttribut* a : c.GetAttributes())
-      if (Written(a) && !a->GetInitialValue().empty() && !a->IsClassScope())
+      if (codegen::IsWritten(a) && !a->GetInitialValue().empty() && !a->IsClassScope())
         out.Write("\t" + a->GetName() + " = " + a->GetInitialValue() + ";\n");
     if (connected) out.Write(codegen::WriteConnectionComment(out, c, 1) ? "\t*/\n" : "\n");
     Pseudocode(out, *o);
@@ -103,11 +86,11 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
 void AccessorDefinitions(CTextWriter& out, const CClass& c) {
   const std::string& name = c.GetName();
   for (const CAttribut* a : c.GetAttributes())
-    if (Written(a))
+    if (codegen::IsWritten(a))
       out.Write("void " + name + "::set" + a->GetName() + "(" + a->GetType() + " Init)\n{\n\t" + a->GetName() +
                 " = Init;\n}\n\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (Written(a))
+    if (codegen::IsWritten(a))
       out.Write(a->GetType() + " " + name + "::get" + a->GetName() + "()\n{\n\treturn " + a->GetName() + ";\n}\n\n");
 }
 
@@ -154,7 +137,7 @@ std::string BuildImplementation(const CClass& c) {
   out.Write("// " + name + ".cpp : Implementierungsdatei-Datei\n// generiert mit Kavor\n\n");
   out.Write("#include \"" + name + ".h\"\n\n");
   for (const CAttribut* a : c.GetAttributes()) {
-    if (!Written(a) || !a->IsClassScope()) continue;
+    if (!codegen::IsWritten(a) || !a->IsClassScope()) continue;
     out.Write(a->GetType() + " " + name + "::" + a->GetName());
     if (!a->GetInitialValue().empty()) out.Write(" = " + a->GetInitialValue());
     out.Write(";\n\n");
@@ -164,7 +147,7 @@ std::string BuildImplementation(const CClass& c) {
   AccessorDefinitions(out, c);
   out.Write("/* Attribut Restriktionen : \n");
   for (const CAttribut* a : c.GetAttributes()) {
-    if (!Written(a) || a->GetRestriction().empty()) continue;
+    if (!codegen::IsWritten(a) || a->GetRestriction().empty()) continue;
     out.Write(CommentSafe(a->GetName()) + " : ").CommentLines(a->GetRestriction(), 1);
   }
   out.Write("*/\n");

@@ -1,6 +1,6 @@
 #include "codegen/java/JavaClassWriter.h"
 
-#include "codegen/ClassConnections.h"
+#include "codegen/ClassWriterSupport.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
@@ -11,8 +11,6 @@
 namespace javagen {
 
 namespace {
-
-bool Written(const CClassMember* m) { return m && !m->IsStereotypeLine(); }
 
 std::string Keyword(int visibility) {
   switch (visibility) {
@@ -28,7 +26,7 @@ std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : t
 void Fields(CTextWriter& out, const CClass& c, int visibility) {
   bool first = true;
   for (const CAttribut* a : c.GetAttributes()) {
-    if (!Written(a) || a->GetVisibility() != visibility) continue;
+    if (!codegen::IsWritten(a) || a->GetVisibility() != visibility) continue;
     if (first) out.Write("\n");
     first = false;
     if (!a->GetDescription().empty()) out.Write("\t/**\n").CommentLines(a->GetDescription(), 1).Write("\t*/\n");
@@ -40,22 +38,10 @@ void Fields(CTextWriter& out, const CClass& c, int visibility) {
   }
 }
 
-std::string ParameterList(const COperation& o) {
-  std::string list = "(";
-  bool first = true;
-  for (const CParameter* p : o.GetParameters()) {
-    if (!p) continue;
-    if (!first) list += ", ";
-    first = false;
-    list += (p->GetType().empty() ? std::string("void") : p->GetType()) + " " + p->GetName();
-  }
-  return list + ")";
-}
-
 void Methods(CTextWriter& out, const CClass& c, int visibility) {
   bool first = true;
   for (const COperation* o : c.GetOperations()) {
-    if (!Written(o) || o->GetVisibility() != visibility) continue;
+    if (!codegen::IsWritten(o) || o->GetVisibility() != visibility) continue;
     if (first) out.Write("\n");
     first = false;
     const bool constructor = o->GetType().empty();
@@ -64,7 +50,7 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     out.Write("\t" + Keyword(visibility));
     if (o->IsClassScope()) out.Write("static ");
     if (abstract) out.Write("abstract ");
-    out.Write(o->GetType() + " " + o->GetName() + ParameterList(*o));
+    out.Write(o->GetType() + " " + o->GetName() + codegen::ParameterList(*o, false));
     if (abstract) {
       out.Write(";\n");
       continue;
@@ -85,11 +71,11 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
 void Accessors(CTextWriter& out, const CClass& c) {
   if (c.GetAttributeCount() > 0) out.Write("\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (Written(a))
+    if (codegen::IsWritten(a))
       out.Write("\tpublic void set" + a->GetName() + "(" + TypeOrInt(a->GetType()) + " " + a->GetName() +
                 ") { this." + a->GetName() + " = " + a->GetName() + "; }\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (Written(a))
+    if (codegen::IsWritten(a))
       out.Write("\tpublic " + TypeOrInt(a->GetType()) + " get" + a->GetName() + "() { return " + a->GetName() +
                 "; }\n");
 }

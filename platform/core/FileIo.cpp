@@ -1,6 +1,8 @@
 #include "platform/core/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,13 +26,47 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
 }
 
 namespace {
+std::string DirectoryOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+// The file that a write to `path` must replace: symbolic links are followed
+// (a relative target from the link's folder) until a path that is no link,
+// whether it exists or not.  False on a cycle of links.
+bool ResolveLinks(const std::string& path, std::string& resolved, std::string* error) {
+  constexpr int kMaxLinks = 40;  // as the system allows in a path
+  std::string current = path;
+  for (int i = 0; i <= kMaxLinks; ++i) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      resolved = current;
+      return true;
+    }
+    std::vector<char> target(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n < 0 || std::size_t(n) >= target.size()) {
+      if (error) *error = std::strerror(n < 0 ? errno : ENAMETOOLONG);
+      return false;
+    }
+    const std::string to(target.data(), std::size_t(n));
+    current = !to.empty() && to[0] == '/' ? to : JoinPath(DirectoryOf(current), to);
+  }
+  if (error) *error = std::strerror(ELOOP);
+  return false;
+}
+
 // Writes the bytes into a new temporary file beside `path`, flushed and with
 // the permissions of the file it is to replace.  Returns the temporary
 // file's name, or an empty string on failure (nothing is left behind).
 std::string WriteTemporary(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-  std::string dir = ".";
-  const auto slash = path.find_last_of('/');
-  if (slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
+  const std::string dir = DirectoryOf(path);
   std::string tmpl = (dir == "/" ? std::string("/") : dir + "/") + ".kavor-XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
@@ -84,23 +120,34 @@ bool RenameOver(const std::string& temporary, const std::string& path, std::stri
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-  const std::string temporary = WriteTemporary(path, bytes, error);
-  return !temporary.empty() && RenameOver(temporary, path, error);
+  std::string target;
+  if (!ResolveLinks(path, target, error)) return false;
+  const std::string temporary = WriteTemporary(target, bytes, error);
+  return !temporary.empty() && RenameOver(temporary, target, error);
 }
 
 bool WriteFilesAtomically(const std::vector<FileContents>& files, std::string* error, std::string* failedPath) {
-  // A folder in the way would only fail at its rename, after the others.
+  // Links are resolved first, and a folder in the way is found before
+  // anything is written (it would only fail at its rename, after the others).
+  std::vector<std::string> targets;
   for (const auto& file : files) {
+    std::string target;
+    bool usable = ResolveLinks(file.path, target, error);
     struct stat st {};
-    if (::stat(file.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (usable && ::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
       if (error) *error = std::strerror(EISDIR);
+      usable = false;
+    }
+    if (!usable) {
       if (failedPath) *failedPath = file.path;
       return false;
     }
+    targets.push_back(target);
   }
   std::vector<std::string> temporaries;
-  for (const auto& file : files) {
-    const std::string temporary = WriteTemporary(file.path, file.bytes, error);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto& file = files[i];
+    const std::string temporary = WriteTemporary(targets[i], file.bytes, error);
     if (temporary.empty()) {
       for (const auto& t : temporaries) ::unlink(t.c_str());
       if (failedPath) *failedPath = file.path;
@@ -109,7 +156,7 @@ bool WriteFilesAtomically(const std::vector<FileContents>& files, std::string* e
     temporaries.push_back(temporary);
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!RenameOver(temporaries[i], files[i].path, error)) {
+    if (!RenameOver(temporaries[i], targets[i], error)) {
       for (std::size_t j = i + 1; j < files.size(); ++j) ::unlink(temporaries[j].c_str());
       if (failedPath) *failedPath = files[i].path;
       return false;
@@ -125,4 +172,19 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 bool FileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string FindFileIgnoringCase(const std::string& directory, const std::string& name) {
+  const std::string exact = JoinPath(directory, name);
+  struct stat st {};
+  if (::lstat(exact.c_str(), &st) == 0) return exact;
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return exact;
+  std::string found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (::strcasecmp(candidate.c_str(), name.c_str()) == 0 && (found.empty() || candidate < found)) found = candidate;
+  }
+  ::closedir(dir);
+  return found.empty() ? exact : JoinPath(directory, found);
 }

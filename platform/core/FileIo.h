@@ -1,7 +1,9 @@
 #pragma once
 // Whole-file reads and writes.  A write never destroys the previous file:
 // it goes to a temporary file in the same folder, is flushed, and only then
-// renamed over the old one.
+// renamed over the old one.  A path that is a symbolic link is written
+// through: the file it points to is replaced (with its permissions) and the
+// link stays.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,11 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
                          std::string* error = nullptr);
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool FileExists(const std::string& path);
+// The path of `name` in `directory`: the exact name when it exists, else
+// the first (in byte order) entry whose name equals it without regard to
+// ASCII case, else the exact name (for a file yet to be made).  Folders
+// copied from Windows may spell a name differently.
+std::string FindFileIgnoringCase(const std::string& directory, const std::string& name);
 
 // Several files that belong together (a generated header and its
 // implementation): all are written to temporary files first, and only when

@@ -1,7 +1,6 @@
 // The write step that every generator shares, the check of names that
 // become file names, and the report lines of failed writes and tool runs.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -36,15 +35,11 @@ TEST(GeneratedFiles, OneFileThatCannotBeWrittenWritesNone) {
   EXPECT_NE(failure->Describe().find("\xE2\x97\x8B"), std::string::npos);
   EXPECT_FALSE(FileExists(dir.File("B.h")));
 
-  // A folder that does not exist, or that cannot be written.
+  // A folder that does not exist, or a file where the folder should be.
   EXPECT_TRUE(WriteGeneratedFiles({{dir.File("fehlt/A.h"), "x\n"}}));
-  std::filesystem::create_directory(dir.File("zu"));
-  ::chmod(dir.File("zu").c_str(), 0555);
-  if (::access(dir.File("zu").c_str(), W_OK) != 0) {  // root may write anyway
-    failure = WriteGeneratedFiles({{dir.File("zu/A.h"), "x\n"}});
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->path, dir.File("zu/A.h"));
-  }
+  failure = WriteGeneratedFiles({{dir.File("A.h/B.h"), "x\n"}});
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->path, dir.File("A.h/B.h"));
 }
 
 TEST(GeneratedFiles, NamesThatMayBecomeFileNames) {

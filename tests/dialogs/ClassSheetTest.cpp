@@ -203,10 +203,18 @@ TEST_F(ClassSheet, EmptyAndPathLikeNamesAreRefused) {
   }
 }
 
-TEST_F(ClassSheet, RenamingADesignClassRenamesOnlyItsConstructors) {
-  AddOperation(*konto, "Konto", "");
-  AddOperation(*konto, "Konto", "void");
-  AddOperation(*konto, "Buchen", "int");
+TEST_F(ClassSheet, RenamingADesignClassRenamesOnlyItsConstructorsAndDestructor) {
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* inDesign;  // after the rename to Account; analysis keeps every name
+  } cases[] = {{"Konto", "", "Account"},        // the constructor
+               {"~Konto", "", "~Account"},      // the destructor
+               {"Konto", "void", "Konto"},      // shares the name only
+               {"Pruefen", "", "Pruefen"},      // no return type, but no constructor
+               {"~Pruefen", "", "~Pruefen"},
+               {"Buchen", "int", "Buchen"}};
+  for (const Case& k : cases) AddOperation(*konto, k.name, k.type);
   for (int analysis : {1, 0}) {
     diagram.SetAnalysis(analysis);
     konto->SetName("Konto");
@@ -215,9 +223,9 @@ TEST_F(ClassSheet, RenamingADesignClassRenamesOnlyItsConstructors) {
       m.OnOK();
     });
     ASSERT_EQ(konto->GetName(), "Account");
-    EXPECT_EQ(konto->GetOperation(0)->GetName(), analysis ? "Konto" : "Account") << analysis;
-    EXPECT_EQ(konto->GetOperation(1)->GetName(), "Konto");
-    EXPECT_EQ(konto->GetOperation(2)->GetName(), "Buchen");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(konto->GetOperation(int(i))->GetName(), analysis ? cases[i].name : cases[i].inDesign)
+          << analysis << " " << cases[i].name << " " << cases[i].type;
   }
 }
 

@@ -186,6 +186,42 @@ TEST_F(CodeGenerationDialog, AFolderThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(tools.runs.empty());
 }
 
+// What "Generieren" writes where the plain reading would go wrong: two
+// constructors, a comment end in a description, a superclass of the
+// project, a description with bare line feeds, and a class name that would
+// lead out of the folder.
+TEST_F(CodeGenerationDialog, GenerierenWritesSoundFilesAndSkipsNamesThatLeaveTheFolder) {
+  CClass& giro = d.Class("Girokonto", "Dispo */ inklusive\nzweite Zeile");
+  TestDesignDiagram::Operation(giro, {"Girokonto", ""});
+  TestDesignDiagram::Operation(giro, {"Girokonto", "", kVisibilityPublic, {CParameter("dispo", "double")}});
+  d.Inherit(giro, *konto);
+  d.Class("../Ausbruch");
+  script.Then([&](CDlgModal& m) {
+    ASSERT_TRUE(PressButton(m, kIdOk));
+    const auto lines = ReportLines(m);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Fehler: Die Klasse \"../Ausbruch\" wird übersprungen, ihr Name taugt nicht als Dateiname !"),
+              lines.end());
+    m.OnCancel();
+  });
+  Open(nullptr, ProjectFile());
+  const std::string header = ReadFileText(project.File("Girokonto.h"));
+  const std::string implementation = ReadFileText(project.File("Girokonto.cpp"));
+  const std::string java = ReadFileText(project.File("Girokonto.java"));
+  auto count = [](const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(header, "~Girokonto();"), 1u);
+  EXPECT_EQ(count(implementation, "Girokonto::~Girokonto()"), 1u);
+  EXPECT_NE(header.find("\tDispo * / inklusive\r\n\tzweite Zeile\r\n*/"), std::string::npos);
+  EXPECT_NE(java.find("public class Girokonto extends Konto\r\n{"), std::string::npos);
+  EXPECT_EQ(java.find("import"), std::string::npos);
+  EXPECT_FALSE(FileExists(project.File("../Ausbruch.h")));
+  EXPECT_FALSE(FileExists(project.File("Ausbruch.h")));
+}
+
 TEST_F(CodeGenerationDialog, Screenshot) {
   QString path;
   script.Then([&](CDlgModal& m) {

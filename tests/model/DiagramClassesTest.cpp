@@ -329,13 +329,16 @@ TEST(DiagramFreePosition, FullColumnFallsBackToTheStart) {
   EXPECT_EQ(d.FindFreePosition(column).y, -200 - 600 * (d.GetClassCount() - 1));
 }
 
-TEST(DiagramExtent, InfoBlockAndClassesAsLastDrawn) {
+TEST(DiagramExtent, InfoBlockAndClassesInLogicalUnitsWhateverTheZoom) {
   CDiagramClasses d;
   d.GetInfoRect() = Rect(5000, -700, 9000, -2000);
   CClass* c = AddClass(d, "A", 0, 0);
-  c->SetDeviceRect(100, -3000, 12000, -4000);
+  c->SetRect(100, -3000, 12000, -4000);
   EXPECT_EQ(d.GetExtent(), Size(12000, 4000));
-  c->SetDeviceRect(100, -100, 200, -200);
+  // Drawn at 200 % the class's zoomed rectangle doubles; the extent does not.
+  c->SetDeviceRect(200, -6000, 24000, -8000);
+  EXPECT_EQ(d.GetExtent(), Size(12000, 4000));
+  c->SetRect(100, -100, 200, -200);
   EXPECT_EQ(d.GetExtent(), Size(9000, 2000));
 }
 

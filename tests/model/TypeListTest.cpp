@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "model/TypeList.h"
 #include "platform/core/FileIo.h"
@@ -507,6 +508,86 @@ TEST_F(TypeListTest, SaveErrorsAreReportedNotThrown) {
     EXPECT_EQ(messages.asked.size(), 2u);
     EXPECT_FALSE(FileExists(dir.File("__TYPE__.lst")));
   }
+}
+
+TEST_F(TypeListTest, AListFileSpelledInAnotherCaseIsReadAndWrittenInPlace) {
+  struct Case {
+    std::vector<std::string> files;  // present in the folder, the first holds the list
+    std::string used;
+  } cases[] = {{{"__type__.lst"}, "__type__.lst"},
+               {{"__Type__.LST"}, "__Type__.LST"},
+               {{"__TYPE__.lst", "__type__.lst"}, "__TYPE__.lst"},  // the exact name wins
+               {{"__type__.lst", "__TyPe__.lst"}, "__TyPe__.lst"}};  // else the first in byte order
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.used);
+    TempDir dir;
+    CTypeList source;
+    source.AddEnum(Farbe());
+    for (const std::string& f : k.files) WriteBytes(dir.File(f), f == k.used ? Store(source) : std::vector<std::uint8_t>{});
+    CTypeList list;
+    list.SetPath(dir.Path());
+    EXPECT_EQ(list.GetFilePath(), dir.File(k.used));
+    ASSERT_TRUE(list.Load());
+    ASSERT_EQ(list.GetEnums().size(), 1u);
+    list.AddElementaryClass(Punkt());
+    ASSERT_TRUE(list.Save());
+    EXPECT_EQ(ReadBytes(dir.File(k.used)), Store(list));
+    // No second list beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()),
+              std::ptrdiff_t(k.files.size()));
+  }
+}
+
+TEST_F(TypeListTest, ListAndGeneratedFilesAreWrittenThroughSymbolicLinks) {
+  TempDir dir;
+  TempDir elsewhere;
+  // The list and the two generated files are links into another folder, one
+  // of them relative; the real files have permissions of their own.
+  struct Link {
+    std::string name, target;
+    bool relative;
+  } links[] = {{"__TYPE__.lst", "liste.lst", false}, {"__TYPE__.h", "typen.h", true}, {"__TYPE__.cpp", "typen.cpp", false}};
+  for (const Link& l : links) {
+    WriteBytes(elsewhere.File(l.target), {'a', 'l', 't'});
+    ::chmod(elsewhere.File(l.target).c_str(), 0640);
+    const std::string target =
+        l.relative ? fs::relative(elsewhere.File(l.target), dir.Path()).string() : elsewhere.File(l.target);
+    fs::create_symlink(target, dir.File(l.name));
+  }
+  CTypeList list;
+  list.SetPath(dir.Path());
+  list.AddEnum(Farbe());
+  ASSERT_TRUE(list.Save());
+  ASSERT_TRUE(list.GenerateTypeFiles(dir.Path()));
+  std::string header, implementation;
+  list.BuildTypeFiles(header, implementation);
+  const std::vector<std::uint8_t> record = Store(list);
+  const std::map<std::string, std::string> expected = {
+      {"liste.lst", std::string(record.begin(), record.end())},
+      {"typen.h", Crlf(header)},
+      {"typen.cpp", Crlf(implementation)}};
+  for (const Link& l : links) {
+    SCOPED_TRACE(l.name);
+    EXPECT_TRUE(fs::is_symlink(dir.File(l.name)));
+    EXPECT_EQ(ReadText(elsewhere.File(l.target)), expected.at(l.target));
+    struct stat st {};
+    ASSERT_EQ(::stat(elsewhere.File(l.target).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+  }
+  // Nothing else appeared in either folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 3);
+
+  // A link that points to itself cannot be written through and is kept.
+  CTypeList looped;
+  TempDir third;
+  fs::create_symlink(third.File("__TYPE__.lst"), third.File("__TYPE__.lst"));
+  looped.SetPath(third.Path());
+  looped.AddEnum(Farbe());
+  ScriptedMessages messages;
+  EXPECT_FALSE(looped.Save());
+  EXPECT_EQ(messages.asked.size(), 1u);
+  EXPECT_TRUE(fs::is_symlink(third.File("__TYPE__.lst")));
 }
 
 TEST_F(TypeListTest, EditorsRunOnTheObjectsThemselves) {

@@ -144,7 +144,7 @@ TEST_F(ViewBaseTest, VisibleRectAndVisibility) {
   for (const Case& c : cases) EXPECT_EQ(view.IsRectVisible(c.r), c.visible) << c.r.left << "," << c.r.top;
   EXPECT_TRUE(view.IsPointVisible(Point(1500, -750)));
   EXPECT_FALSE(view.IsPointVisible(Point(1499, -800)));
-  view.SetPrinting(true);  // the whole diagram from the tile's corner on
+  view.SetPrinting(true);  // no page under way: the whole diagram area
   EXPECT_TRUE(view.IsRectVisible(Rect(20000, -20000, 21000, -21000)));
   EXPECT_TRUE(view.IsPointInRange(Point(-32000, 32000)));
   EXPECT_FALSE(view.IsPointInRange(Point(0, -32001)));

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "model/ClassDialogRequests.h"
+#include "views/ClassViewRequests.h"
 #include "views/ViewClassesSupport.h"
 #include "views/ViewFactory.h"
 
@@ -88,6 +89,82 @@ TEST_F(ClassViewCommands, TheContextMenuFollowsWhatWasHitAndEnablesWhatIsHandled
   EXPECT_FALSE(on.at(classcmd::Recalculate));
   // The right-click point is kept for "Neue Klasse".
   EXPECT_EQ(view.GetLastRightClick(), view.ClientToDiagram(onLine));
+}
+
+TEST_F(ClassViewCommands, TheExportTakesTheMarkedClassesHoweverTheyWereChosen) {
+  CommandTarget frame;
+  frame.OnCommand(classcmd::ExportPartModel, [] {});
+  SetCommandRouteProvider([&] { return CommandRoute{&view, &frame}; });
+  auto exportEnabled = [&] { return view.GetCommandRoute().Query(classcmd::ExportPartModel).enabled; };
+  auto marked = [&] {
+    std::vector<std::string> names;
+    for (const CClass* c : diagram.GetClasses())
+      if (c->IsSelected()) names.push_back(c->GetName());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_FALSE(exportEnabled());
+
+  // A right click marks the class as a click would.
+  RightClick(Centre(*konto));
+  EXPECT_EQ(marked(), Names{"Konto"});
+  EXPECT_TRUE(Enabled(window.shownMenus.back()).at(classcmd::ExportPartModel));
+  EXPECT_TRUE(exportEnabled());
+
+  // On one of several marked classes it keeps them all; on another class
+  // it starts again.
+  Click(Centre(*kunde));
+  Click(Centre(*bank), keymod::Shift);
+  RightClick(Centre(*bank));
+  EXPECT_EQ(marked(), (Names{"Kunde", "Bank"}));
+  RightClick(Centre(*konto));
+  EXPECT_EQ(marked(), Names{"Konto"});
+
+  // A click into the empty diagram clears the marks: nothing to export.
+  Click({700, 500});
+  EXPECT_EQ(marked(), Names{});
+  EXPECT_FALSE(exportEnabled());
+
+  // "Suchen" marks the class it finds.
+  dialogs.Then([&](DialogRequest& r) {
+    dynamic_cast<SearchClassRequest&>(r).chosen = bank;
+    return kIdOk;
+  });
+  Run(classcmd::Find);
+  EXPECT_EQ(view.GetSelectedClass(), bank);
+  EXPECT_EQ(marked(), Names{"Bank"});
+  EXPECT_TRUE(exportEnabled());
+
+  // Marks stay while a Shift click into the empty diagram drops the selection.
+  Click({700, 500}, keymod::Shift);
+  EXPECT_EQ(view.GetSelectedClass(), nullptr);
+  EXPECT_TRUE(exportEnabled());
+  SetCommandRouteProvider(nullptr);
+}
+
+TEST_F(ClassViewCommands, ShowingHidingAndMovingTheInfoBlockChangeTheProject) {
+  // "Diagramminfo" of the context menu, twice.
+  for (int shown : {0, 1}) {
+    SCOPED_TRACE(shown);
+    project.modified = false;
+    window.menuAnswers.push_back(classcmd::DiagramInfo);
+    RightClick({700, 500});
+    EXPECT_EQ(diagram.GetShowInfo(), shown);
+    EXPECT_TRUE(project.modified);
+  }
+  // Dragging the block by its frame.
+  Paint();
+  project.modified = false;
+  const Rect before = diagram.GetInfoRect();
+  const Point on = Px({before.left + 100, before.top - 100});
+  Press(on);
+  MoveTo({on.x + 20, on.y + 10});
+  Release({on.x + 20, on.y + 10});
+  EXPECT_TRUE(project.modified);
+  Paint();
+  // 20 and 10 pixels of 15 twips, from the frame's corner as rounded to pixels.
+  EXPECT_NEAR(diagram.GetInfoRect().left, before.left + 300, 15);
+  EXPECT_NEAR(diagram.GetInfoRect().top, before.top - 150, 15);
 }
 
 TEST_F(ClassViewCommands, TheChosenMenuEntryRunsAndARightClickCancelsAPendingConnection) {

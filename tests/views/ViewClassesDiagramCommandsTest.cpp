@@ -268,35 +268,53 @@ TEST_F(ClassViewDiagramCommands, DeletingAClassTakesConnectionsOnItsConnectionsA
 
 // ---------------------------------------------------------------- copying
 
-TEST_F(ClassViewDiagramCommands, CopyingAsksAndAddsASameNamedClassWithACreationNote) {
+TEST_F(ClassViewDiagramCommands, CopyingAsksAndAddsAFreelyNamedClassWithACreationNote) {
   FixedClock clock{LocalTime{2024, 3, 5, 9, 7, 30}};
-  auto* op = new COperation;
-  op->SetName("Konto");  // the constructor
-  konto->AddOperation(op);
+  auto addOperation = [&](const std::string& name, const std::string& type) {
+    auto* op = new COperation;
+    op->SetName(name);
+    op->SetType(type);
+    konto->AddOperation(op);
+  };
+  addOperation("Konto", "");      // the constructor
+  addOperation("~Konto", "");     // the destructor
+  addOperation("Konto", "void");  // an operation that only shares the name
   auto* attr = new CAttribut;
   attr->SetName("saldo");
   konto->AddAttribute(attr);
   konto->SetDescription("Ein Konto");
+  AddClass("Konto2", {6000, -5000});  // the numbers already taken are skipped
   view.SelectClass(konto);
 
   messages.Answer(MsgAnswer::No);
   Run(classcmd::CopyClass);
-  EXPECT_EQ(diagram.GetClassCount(), 3);
+  EXPECT_EQ(diagram.GetClassCount(), 4);
   EXPECT_FALSE(project.modified);
 
-  messages.Answer(MsgAnswer::Yes);
-  Run(classcmd::CopyClass);
-  EXPECT_EQ(messages.asked.back().text, "Wollen Sie wirklich eine Kopie\nder Klasse 'Konto' erstellen ?");
-  EXPECT_EQ(messages.asked.back().buttons, MsgButtons::YesNo);
-  ASSERT_EQ(diagram.GetClassCount(), 4);
-  const CClass* copy = diagram.GetClass(3);
-  EXPECT_EQ(copy->GetName(), "Konto");
-  EXPECT_EQ(copy->GetDescription(), "Erstellt : 5.3.2024 -- 9 Uhr 7 Minuten");
-  EXPECT_EQ(copy->GetOperationCount(), 1);
-  EXPECT_EQ(copy->GetAttributeCount(), 1);
-  // The copy keeps a new class's rectangle.
-  EXPECT_EQ(copy->GetRect(), CClass().GetRect());
-  EXPECT_TRUE(project.modified);
+  struct Case {
+    const char* name;
+  } cases[] = {{"Konto1"}, {"Konto3"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    view.SelectClass(konto);
+    messages.Answer(MsgAnswer::Yes);
+    Run(classcmd::CopyClass);
+    EXPECT_EQ(messages.asked.back().text, "Wollen Sie wirklich eine Kopie\nder Klasse 'Konto' erstellen ?");
+    EXPECT_EQ(messages.asked.back().buttons, MsgButtons::YesNo);
+    const CClass* copy = diagram.GetClasses().back();
+    EXPECT_EQ(copy->GetName(), k.name);
+    EXPECT_EQ(copy->GetDescription(), "Erstellt : 5.3.2024 -- 9 Uhr 7 Minuten");
+    ASSERT_EQ(copy->GetOperationCount(), 3);
+    EXPECT_EQ(copy->GetOperation(0)->GetName(), k.name);
+    EXPECT_EQ(copy->GetOperation(1)->GetName(), std::string("~") + k.name);
+    EXPECT_EQ(copy->GetOperation(2)->GetName(), "Konto");
+    EXPECT_EQ(copy->GetAttributeCount(), 1);
+    // The copy keeps a new class's rectangle.
+    EXPECT_EQ(copy->GetRect(), CClass().GetRect());
+    EXPECT_TRUE(project.modified);
+  }
+  EXPECT_EQ(diagram.GetClassCount(), 6);
+  EXPECT_EQ(konto->GetOperation(0)->GetName(), "Konto");
 
   view.ClearSelection();
   EXPECT_FALSE(State(classcmd::CopyClass).enabled);
@@ -562,14 +580,14 @@ TEST_F(ClassViewDiagramCommands, TheViewFlagTogglesWithItsCheckMark) {
   EXPECT_EQ(diagram.GetViewFlag(), 0);
 }
 
-TEST_F(ClassViewDiagramCommands, JavaApplicationImportAndClassInfoPrintoutStayDisabled) {
+TEST_F(ClassViewDiagramCommands, JavaApplicationAndImportStayDisabled) {
   // Even with a handler further along the route and in a design diagram
   // without classes.
   CDiagramClasses design;
   view.SetDiagram(&design);
   CommandTarget frame;
   int ran = 0;
-  const int ids[] = {classcmd::GenerateJavaApplication, classcmd::ImportHeaders, classcmd::PrintClassInfo};
+  const int ids[] = {classcmd::GenerateJavaApplication, classcmd::ImportHeaders};
   for (int id : ids) frame.OnCommand(id, [&] { ++ran; });
   CommandRoute route{&view, &frame};
   for (int id : ids) {

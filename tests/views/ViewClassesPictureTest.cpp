@@ -102,4 +102,37 @@ TEST(ClassViewPicture, AClassDiagramAsTheWindowShowsIt) {
   if (std::getenv("KAVOR_TEST_OUTPUT")) EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).exists());
 }
 
+TEST(ClassViewPicture, PublicAndPrivateMembersShowTheirOwnPictures) {
+  RegisterResourcePictures();
+  TestProject project;
+  project.options.SetVisibilityAsSymbol(1);
+  CDiagramClasses diagram;
+  diagram.SetAnalysis(0);
+  diagram.SetShowInfo(0);
+  CClass* konto = MakeClass(diagram, "Konto", {1500, -1500}, {{"saldo", "double"}, {"nummer", "int"}}, {});
+  konto->GetAttribute(0)->SetVisibility(kVisibilityPublic);
+  konto->GetAttribute(1)->SetVisibility(kVisibilityPrivate);
+  CViewClasses view;
+  view.SetProject(&project);
+  view.SetDiagram(&diagram);
+  view.OnUpdate();
+  const QImage image = RenderView(view, QSize(400, 300));
+
+  // Left of the member texts, the private picture is the red padlock, the
+  // public one the green diamond; read band by band from the top.
+  auto isRed = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; };
+  auto isGreen = [](QRgb c) { return qGreen(c) > 130 && qRed(c) < 90 && qBlue(c) < 110; };
+  const Rect r = konto->GetRect();
+  std::vector<char> bands;  // 'r' or 'g' for each run of rows with a picture
+  for (int y = qRound(-r.top / 15.0); y < qRound(-r.bottom / 15.0); ++y) {
+    char seen = 0;
+    for (int x = qRound(r.left / 15.0); x < qRound(r.left / 15.0) + 40; ++x) {
+      if (isRed(image.pixel(x, y))) seen = 'r';
+      else if (isGreen(image.pixel(x, y))) seen = 'g';
+    }
+    if (seen && (bands.empty() || bands.back() != seen)) bands.push_back(seen);
+  }
+  EXPECT_EQ(std::string(bands.begin(), bands.end()), "gr") << "public (saldo) above private (nummer)";
+}
+
 }  // namespace

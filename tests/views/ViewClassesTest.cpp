@@ -338,4 +338,77 @@ TEST_F(ClassViewSegmentDrag, EscapeRightClickAndLostCaptureCancel) {
   EXPECT_TRUE(window.shownMenus.empty());  // the right click only cancelled
 }
 
+TEST_F(ClassViewMouse, MovedClassesAndNotesStayInsideTheDiagramArea) {
+  auto* note = new CElementInfoBox;
+  note->SetRect(4500, -4500, 6500, -5500);
+  diagram.GetInfoBoxes().push_back(note);
+  Paint();
+  struct Case {
+    const char* what;
+    CElementBase* element;
+    Point by;  // pixels
+  } cases[] = {{"class past the top left", konto, {-300, -300}},
+               {"note past the top left", note, {-600, -600}},
+               {"class past the bottom right", kunde, {3000, 3000}},
+               {"note past the right", note, {3000, 0}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Paint();
+    const Rect before = k.element->GetRect();
+    const Point from = Centre(*k.element);
+    Press(from);
+    MoveTo({from.x + k.by.x, from.y + k.by.y});
+    Release({from.x + k.by.x, from.y + k.by.y});
+    Paint();
+    const Rect after = k.element->GetRect();
+    EXPECT_GE(after.left, 0);
+    EXPECT_LE(after.top, 0);
+    EXPECT_LE(after.right, CViewBase::kArea);
+    EXPECT_GE(after.bottom, -CViewBase::kArea);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.top - after.bottom, before.top - before.bottom);
+    // It went as far as the area lets it.
+    if (k.by.x < 0) EXPECT_EQ(after.left, 0);
+    if (k.by.y < 0) EXPECT_EQ(after.top, 0);
+    if (k.by.x > 0) EXPECT_EQ(after.right, CViewBase::kArea);
+    if (k.by.y > 0) EXPECT_EQ(after.bottom, -CViewBase::kArea);
+  }
+  // Back at the top left, the class can be clicked again.
+  view.ClearSelection();
+  const Point corner = Px({konto->GetRect().left + 150, konto->GetRect().top - 150});
+  Click(corner);
+  EXPECT_EQ(view.GetSelectedClass(), konto);
+}
+
+TEST_F(ClassViewTest, AFarClassCanBeScrolledIntoViewAtEveryZoom) {
+  CClass* far = AddClass("Filiale", {26000, -26000});
+  Paint();
+  for (int zoom : {40, 50, 60, 75, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    view.SetZoom(zoom);
+    Paint();
+    const Size range = view.GetScrollRanges();
+    EXPECT_EQ(window.range[0], range.cx);
+    EXPECT_EQ(window.range[1], range.cy);
+    // The bars pulled to their ends, as far as the user can drag them.
+    view.OnHScroll(ScrollCode::ThumbTrack, range.cx);
+    view.OnVScroll(ScrollCode::ThumbTrack, range.cy);
+    Paint();
+    const Rect shown = view.GetVisibleRect();
+    const Rect r = far->GetRect();
+    EXPECT_LE(shown.left, r.left);
+    EXPECT_GE(shown.right, r.right);
+    EXPECT_GE(shown.top, r.top);
+    EXPECT_LE(shown.bottom, r.bottom);
+    // The end of each bar lies within half a window of the diagram's edge
+    // (unzoomed pixels, 15 twips each).
+    const int pageX = MulDiv(window.client.cx, 100, zoom);
+    const int pageY = MulDiv(window.client.cy, 100, zoom);
+    EXPECT_LE(std::abs(range.cx + pageX - r.right / 15), pageX / 2 + 1);
+    EXPECT_LE(std::abs(range.cy + pageY - -r.bottom / 15), pageY / 2 + 1);
+    view.OnHScroll(ScrollCode::ThumbTrack, 0);
+    view.OnVScroll(ScrollCode::ThumbTrack, 0);
+  }
+}
+
 }  // namespace

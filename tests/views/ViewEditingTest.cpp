@@ -20,6 +20,7 @@
 #include "support/DiagramIntegrity.h"
 #include "support/FakeViewWindow.h"
 #include "support/Fakes.h"
+#include "views/PrintSupport.h"
 #include "views/ViewEditing.h"
 
 namespace {
@@ -466,6 +467,27 @@ TEST_F(ViewEditingTest, UpdatesLayTheWorkingCopyOutAgain) {
   view.OnUpdate();
   view.SetZoom(150);
   EXPECT_EQ(view.layouts, before + 2);
+}
+
+// Printing goes through the base view: the working copy's elements on the
+// pages, sheets and headline from the document's diagram, the copy laid out
+// for the printer and again for the screen.
+TEST_F(ViewEditingTest, PrintsTheWorkingCopyWithTheDocumentsSheetsAndName) {
+  document.SetWidthInPages(1);
+  document.SetHeightInPages(1);
+  document.SetShowInfo(0);
+  CViewBase::SetPrintablePageSize(Size(11000, -15000));
+  RecordingPrintService service;
+  const int layouts = view.layouts;
+  ASSERT_TRUE(Route().Query(viewcmd::Print).enabled);
+  Route().Execute(viewcmd::Print);
+  const auto pages = service.printer.Pages();
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_TRUE(FindText(pages[0], "Bestellungen"));  // the headline
+  EXPECT_TRUE(FindText(pages[0], "k"));
+  EXPECT_FALSE(FindText(pages[1], "k"));
+  EXPECT_EQ(view.layouts, layouts + 2);
+  EXPECT_FALSE(view.IsPrinting());
 }
 
 }  // namespace

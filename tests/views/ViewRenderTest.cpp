@@ -86,7 +86,7 @@ TEST(ViewRender, PicturesForLookingAt) {
     EXPECT_TRUE(path.empty());
   }
   // The visibility bitmaps come from the registered pictures.
-  EXPECT_NE(view.GetBitmap(kBitmapVisibilityProtected), nullptr);
+  EXPECT_NE(view.GetBitmap(kBitmapVisibilityPublic), nullptr);
   EXPECT_EQ(view.GetBitmap(kBitmapVisibilityPrivate)->GetSize(), Size(12, 12));
   EXPECT_EQ(view.GetBitmap(1), nullptr);
 }

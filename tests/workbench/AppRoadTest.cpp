@@ -114,7 +114,8 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
 
 // The window of the active diagram view.
 CViewHost* ActiveHost(CMainFrame& frame) {
-  // The host has no meta-object of its own: found as the scroll area it is.
+  // CViewHost has no meta object of its own: findChildren would also hand
+  // out the other scroll areas (the MDI area), so each is checked.
   for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
     if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
   return nullptr;

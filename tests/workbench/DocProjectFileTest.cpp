@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "platform/core/FileIo.h"
 #include "support/Fakes.h"
@@ -357,6 +358,41 @@ TEST_F(DocProjectFile, FailedSaveKeepsTheOldFileAndTheProject) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << "no temporary file left";
 }
 
+TEST_F(DocProjectFile, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  // The project lives in a folder of its own; the user opens it through a
+  // link (relative, to an existing file) or saves to a link whose file is
+  // not there yet.
+  std::filesystem::create_directories(dir.File("ablage"));
+  const std::string real = dir.File("ablage/Bank.txp");
+  const std::string link = dir.File("Bank.txp");
+  CDocProject doc;
+  MakeBank(doc);
+  ASSERT_TRUE(doc.OnSaveDocument(real));
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("ablage/Bank.txp", link);
+
+  CDocProject opened;
+  ASSERT_TRUE(opened.OnOpenDocument(link));
+  opened.SetDescription("Girokonten");
+  ASSERT_TRUE(opened.DoFileSave());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  CDocProject back;
+  ASSERT_TRUE(back.OnOpenDocument(real));
+  EXPECT_EQ(back.GetDescription(), "Girokonten");
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
+
+  const std::string later = dir.File("ablage/Spaeter.txp");
+  const std::string dangling = dir.File("Spaeter.txp");
+  std::filesystem::create_symlink(later, dangling);
+  ASSERT_TRUE(opened.OnSaveDocument(dangling));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(ReadBytes(later), ReadBytes(real));
+  // Nothing but the two files and the two links.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("ablage")), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 3);
+  EXPECT_TRUE(messages.asked.empty());
+}
+
 TEST_F(DocProjectFile, TextWithoutAWindows1252FormFailsTheSaveCleanly) {
   CDocProject doc;
   MakeBank(doc);
@@ -399,7 +435,14 @@ class DocProjectPart : public DocProjectFile {
   CDiagramClasses* design = nullptr;
 };
 
-TEST_F(DocProjectPart, ExportWritesTheActiveClassDiagram) {
+TEST_F(DocProjectPart, ExportWritesTheMarkedClassesOfTheActiveClassDiagram) {
+  auto* konto = new CClass;
+  konto->SetName("Konto");
+  konto->SetSelected(1);
+  design->GetClasses().push_back(konto);
+  auto* kunde = new CClass;
+  kunde->SetName("Kunde");
+  design->GetClasses().push_back(kunde);
   FakeView view(design);
   windows.views = {&view};
   windows.active = &view;
@@ -412,9 +455,12 @@ TEST_F(DocProjectPart, ExportWritesTheActiveClassDiagram) {
   EXPECT_EQ(files.asked[0].filter, "TX Lib Datei (*.txl)|*.txl|Alle Dateien (*.*)|*.*||");
   EXPECT_EQ(files.asked[0].defaultExt, "txl");
   EXPECT_GE(view.commits, 1) << "views commit before a part model is written";
-  // Keys, then a body without selected classes: no classes, no connections.
+  // Keys, then a body with the marked class alone and no connections.
   Bytes expected = VersionKeys();
-  Int(expected, 0);
+  Int(expected, 1);
+  Archive record;
+  konto->Serialize(record);
+  Append(expected, record.GetBytes());
   Int(expected, 0);
   EXPECT_EQ(Hex(ReadBytes(path)), Hex(expected));
   EXPECT_FALSE(doc.IsModified());
@@ -428,8 +474,15 @@ TEST_F(DocProjectPart, ExportNeedsAnActiveClassDiagramViewAndAFileName) {
   windows.active = &other;
   EXPECT_FALSE(doc.ExportPartModel());
   EXPECT_TRUE(files.asked.empty());
+  // A class diagram with no marked class: nothing to export, nothing asked.
+  auto* konto = new CClass;
+  konto->SetName("Konto");
+  analysis->GetClasses().push_back(konto);
   FakeView view(analysis);
   windows.active = &view;
+  EXPECT_FALSE(doc.ExportPartModel());
+  EXPECT_TRUE(files.asked.empty());
+  konto->SetSelected(1);
   files.Answer(std::nullopt);
   EXPECT_FALSE(doc.ExportPartModel());
   EXPECT_EQ(files.asked.size(), 1u);

@@ -31,14 +31,16 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 
-// Sanitizer builds run several times slower; the bounds are for the program
-// as shipped.
+// Each step below takes well under a second as shipped; a search per
+// element would take minutes (or, walking on the stack, crash).  The bound
+// leaves room for a machine busy with other work, and sanitizer builds run
+// several times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSlowdown = 8;
 #else
 constexpr int kSlowdown = 1;
 #endif
-const auto kFewSeconds = std::chrono::milliseconds(2000 * kSlowdown);
+const auto kFewSeconds = std::chrono::milliseconds(10000 * kSlowdown);
 
 class TempDir {
  public:

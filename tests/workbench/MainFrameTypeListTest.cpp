@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "model/TypeList.h"
+#include "platform/AllocationProbe.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
 #include "support/Fakes.h"
 #include "workbench/MainFrame.h"
@@ -43,6 +45,44 @@ TEST(MainFrameTypeList, LoadedWithTheFrameAndSavedWhenItGoes) {
   EXPECT_NE(reloaded.FindEnum("Farbe"), nullptr);
   EXPECT_NE(reloaded.FindEnum("Form"), nullptr) << "the frame saved the changed list";
   EXPECT_TRUE(messages.asked.empty());
+  SetAppProfile(before);
+}
+
+TEST(MainFrameTypeList, AListTooLargeForTheMemoryIsReportedAsDamagedAndKept) {
+  ScriptedMessages messages;
+  QTemporaryDir dir;
+  MemoryProfile profile;
+  Profile* before = &AppProfile();
+  SetAppProfile(&profile);
+  profile.WriteString("TypeList", "Path", dir.path().toStdString());
+  const std::string file = dir.filePath("__TYPE__.lst").toStdString();
+  std::vector<std::uint8_t> record;
+  {
+    // An elementary class with a description of 12 MB.
+    CTypeList list;
+    auto big = std::make_unique<CElementaryClass>();
+    big->SetName("Gross");
+    big->SetDescription(std::string(12 << 20, 'x'));
+    list.AddElementaryClass(std::move(big));
+    ASSERT_TRUE(list.Save());
+    record = *ReadWholeFile(file);
+  }
+  {
+    AllocationProbe memory;
+    memory.FailAbove(4 << 20);  // no single block of more than 4 MB
+    auto frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(frame->Create());
+    CStartSplash::HideSplashScreen();
+    memory.FailAbove(0);
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, "Die Typenliste \"" + file +
+                                          "\" ist beschädigt oder hat ein unbekanntes Format und wurde nicht "
+                                          "geladen.\nDie Datei wird nicht überschrieben.");
+    EXPECT_TRUE(frame->GetTypeList().GetElementaryClasses().empty());
+  }
+  // The frame went without writing over the list it could not read.
+  EXPECT_EQ(*ReadWholeFile(file), record);
+  EXPECT_EQ(messages.asked.size(), 1u);
   SetAppProfile(before);
 }
 

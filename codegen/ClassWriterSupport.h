@@ -1,12 +1,13 @@
 #pragma once
-// What the C++ and Java class writers read of a class beyond its own
-// members: the classes it inherits from, the constructor that carries the
-// class's one destructor, and the comment on the class's connections that
-// every constructor opens with.
+// What the C++ and Java class writers share: the classes a class inherits
+// from, its parameter lists, the constructor that carries the class's one
+// destructor, and the comment on the class's connections that every
+// constructor opens with.
 #include <string>
 #include <vector>
 
 class CClass;
+class CClassMember;
 class CConnection;
 class COperation;
 class CElementBase;
@@ -14,12 +15,20 @@ class CTextWriter;
 
 namespace codegen {
 
+// Members that are stereotype lines only group the others: no writer
+// writes them.
+bool IsWritten(const CClassMember* m);
+
 // The name of a class at a connection end; empty for any other element.
 std::string EndName(const CElementBase* end);
 
 // The inheritances whose subclass (end 2) is the class, in attach order;
 // a reflexive one is among them.
 std::vector<const CConnection*> InheritancesOf(const CClass& c);
+
+// "(int a, void b)": each parameter's type ("void" when it has none) and
+// name, with " = " and the default value when asked and it has one.
+std::string ParameterList(const COperation& o, bool withDefaults);
 
 // The class's first constructor (an operation with an empty return type
 // that is no stereotype line), in list order; null without one.  However

@@ -1,4 +1,4 @@
-#include "codegen/ClassConnections.h"
+#include "codegen/ClassWriterSupport.h"
 
 #include "model/Class.h"
 #include "model/Connection.h"
@@ -6,6 +6,8 @@
 #include "platform/core/TextWriter.h"
 
 namespace codegen {
+
+bool IsWritten(const CClassMember* m) { return m && !m->IsStereotypeLine(); }
 
 std::string EndName(const CElementBase* end) {
   const auto* c = dynamic_cast<const CClass*>(end);
@@ -19,6 +21,19 @@ std::vector<const CConnection*> InheritancesOf(const CClass& c) {
     if (k && k->GetKind() == kConnectionInheritance && k->GetEnd2() == &c) out.push_back(k);
   }
   return out;
+}
+
+std::string ParameterList(const COperation& o, bool withDefaults) {
+  std::string list = "(";
+  bool first = true;
+  for (const CParameter* p : o.GetParameters()) {
+    if (!p) continue;
+    if (!first) list += ", ";
+    first = false;
+    list += (p->GetType().empty() ? std::string("void") : p->GetType()) + " " + p->GetName();
+    if (withDefaults && !p->GetDefaultValue().empty()) list += " = " + p->GetDefaultValue();
+  }
+  return list + ")";
 }
 
 const COperation* FirstConstructor(const CClass& c) {
@@ -38,26 +53,16 @@ std::string AssociationLine(const CConnection& k, const CClass& c, const std::st
   if (k.GetKind() == kConnectionComposition) label = "Komposition : ";
   else if (k.HasStartDiamond() || k.HasEndDiamond()) label = "Aggregation : ";
   else label = "Assoziation : ";
-  std::string line;
-  if (k.GetEnd1() == &c) {
-    if (!k.HasEndArrow()) return {};
-    line = indent + label + EndName(k.GetEnd2()) + "[";
-    if (k.IsReadingToStart()) line += "-->";
-    if (k.IsReadingToEnd()) line += "<--";
-    line += k.GetName() + "], Kardinalität : " + k.GetEndMultiplicity();
-    if (k.IsEndOrdered()) line += "(Ordered)";
-    line += ", Rollenname : " + k.GetEndRole();
-    if (k.HasEndDiamond()) line += ", Ist Aggregat !";
-  } else {
-    if (!k.HasStartArrow()) return {};
-    line = indent + label + EndName(k.GetEnd1()) + " [";
-    if (k.IsReadingToStart()) line += "<--";
-    if (k.IsReadingToEnd()) line += "-->";
-    line += k.GetName() + "], Kardinalität : " + k.GetStartMultiplicity();
-    if (k.IsStartOrdered()) line += "(Ordered)";
-    line += ", Rollenname : " + k.GetStartRole();
-    if (k.HasStartDiamond()) line += ", Ist Aggregat !";
-  }
+  // From end 1 the other end is end 2, and the other way round.
+  const bool fromEnd1 = k.GetEnd1() == &c;
+  if (!(fromEnd1 ? k.HasEndArrow() : k.HasStartArrow())) return {};
+  std::string line = indent + label + EndName(fromEnd1 ? k.GetEnd2() : k.GetEnd1()) + (fromEnd1 ? "[" : " [");
+  if (k.IsReadingToStart()) line += fromEnd1 ? "-->" : "<--";
+  if (k.IsReadingToEnd()) line += fromEnd1 ? "<--" : "-->";
+  line += k.GetName() + "], Kardinalität : " + (fromEnd1 ? k.GetEndMultiplicity() : k.GetStartMultiplicity());
+  if (fromEnd1 ? k.IsEndOrdered() : k.IsStartOrdered()) line += "(Ordered)";
+  line += ", Rollenname : " + (fromEnd1 ? k.GetEndRole() : k.GetStartRole());
+  if (fromEnd1 ? k.HasEndDiamond() : k.HasStartDiamond()) line += ", Ist Aggregat !";
   return line + "\n";
 }
 

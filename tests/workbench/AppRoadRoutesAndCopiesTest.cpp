@@ -1,0 +1,215 @@
+// A road through the real program, its windows and its context menus: a
+// project whose link-class connection has a route of its own is opened,
+// shown and saved again unchanged; "Diagramminfo" is switched off and on; a
+// class is copied, the original, its copy and a neighbour are marked by
+// clicks and exported from the copy's context menu, and the part model is
+// imported into a new project.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "dialogs/AllDialogs.h"
+#include "model/Class.h"
+#include "model/Connection.h"
+#include "model/DiagramClasses.h"
+#include "platform/core/FileIo.h"
+#include "res/CommandTable.h"
+#include "support/Fakes.h"
+#include "views/ViewClasses.h"
+#include "workbench/DocProject.h"
+#include "workbench/KavorApp.h"
+#include "workbench/MainFrame.h"
+#include "workbench/ProjectDocument.h"
+#include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
+
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The active class view and the widget that shows it.
+struct ShownView {
+  CViewClasses* view = nullptr;
+  CViewHost* host = nullptr;
+};
+ShownView Active(CMainFrame& frame) {
+  ShownView shown;
+  shown.view = dynamic_cast<CViewClasses*>(frame.ActiveView());
+  shown.host = shown.view ? dynamic_cast<CViewHost*>(shown.view->GetWindow()) : nullptr;
+  return shown;
+}
+
+// A mouse button pressed and released at a diagram point, in the widget.
+void ClickAt(const ShownView& shown, Point diagram, Qt::MouseButton button, Qt::KeyboardModifiers mods = {}) {
+  const QPointF at(shown.view->TwipsToPixelsX(diagram.x), shown.view->TwipsToPixelsY(diagram.y));
+  QWidget* target = shown.host->viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, mods);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, mods);
+  QApplication::sendEvent(target, &release);
+  ProcessEvents();
+}
+
+Point CentreOf(const CElementBase& e) {
+  const Rect r = e.GetRect();
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Right-clicks the point and picks the command from the context menu that
+// opens, as the user does: highlighted, then Return.
+void ChooseFromContextMenu(const ShownView& shown, Point diagram, int command) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == command && a->isEnabled()) {
+        menu->setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        chosen = true;
+        return;
+      }
+    menu->close();
+  });
+  ClickAt(shown, diagram, Qt::RightButton);
+  EXPECT_TRUE(chosen) << "command " << command << " in the context menu";
+}
+
+TEST(AppRoadOfRoutesAndCopies, PlacedRoutesAndACopiedClassThroughTheRealProgram) {
+  RegisterAllDialogs();
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  QTemporaryDir dir;
+  auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
+
+  // A project whose link class on "hat" has a route of its own.
+  const std::string first = path("Bank.txp");
+  {
+    CDocProject doc;
+    auto* d = static_cast<CDiagramClasses*>(doc.CreateDiagram(1, doc.MakeDiagramName(0, 1), 0, nullptr));
+    auto add = [&](const char* name, int x, int y) {
+      auto* c = new CClass;
+      c->SetName(name);
+      c->SetRect(x, y, x + 1500, y - 1000);
+      d->GetClasses().push_back(c);
+      return c;
+    };
+    auto join = [&](int kind, CElementBase* a, CElementBase* b) {
+      auto* c = new CConnection;
+      c->SetKind(kind);
+      c->SetEnd1(a);
+      c->SetEnd2(b);
+      a->AttachConnection(c);
+      b->AttachConnection(c);
+      d->GetConnections().push_back(c);
+      return c;
+    };
+    CClass* kunde = add("Kunde", 1500, -3000);
+    CClass* konto = add("Konto", 9000, -3000);
+    CClass* vertrag = add("Vertrag", 5000, -9000);
+    CConnection* hat = join(kConnectionAssociation, kunde, konto);
+    CConnection* link = join(kConnectionLinkClass, vertrag, hat);
+    link->GetBendPoints() = {{5750, -9000}, {5750, -6000}, {6500, -6000}, {6500, -3500}};
+    link->SetCustomRoute(1);
+    ASSERT_TRUE(doc.OnSaveDocument(first));
+  }
+
+  CDocProjectFactory factory;
+  CKavorApp app;
+  app.SetProjectFactory(&factory);
+  ASSERT_TRUE(app.InitInstance({}));
+  CMainFrame* frame = app.MainFrame();
+  CStartSplash::HideSplashScreen();
+  ProcessEvents();
+  auto document = [&]() -> CDocProject& { return dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document(); };
+  auto openInWindow = [&](const std::string& file) {
+    files.Answer(file);
+    frame->Action(cmd::kOpen)->trigger();
+    ProcessEvents();
+    ASSERT_NE(app.GetCurrentProject(), nullptr);
+    document().OpenDiagramView(document().FindGeneralClassDiagram(1));
+    ProcessEvents();
+    ASSERT_NE(Active(*frame).host, nullptr);
+    Active(*frame).host->viewport()->repaint();
+  };
+
+  // Opened, shown and saved under a new name, then opened, shown and saved
+  // again: the route is the user's and the file does not change.
+  openInWindow(first);
+  const std::string second = path("Bank2.txp");
+  files.Answer(second);
+  frame->Action(cmd::kSaveAs)->trigger();
+  ProcessEvents();
+  const std::vector<std::uint8_t> saved = *ReadWholeFile(second);
+  openInWindow(second);
+  CDiagramClasses* general = document().FindGeneralClassDiagram(1);
+  ASSERT_EQ(general->GetConnectionCount(), 2);
+  EXPECT_EQ(general->GetConnection(1)->HasCustomRoute(), 1);
+  EXPECT_GE(general->GetConnection(1)->GetBendPoints().size(), 2u);
+  ASSERT_FALSE(document().IsModified());
+  frame->Action(cmd::kSave)->trigger();
+  ProcessEvents();
+  EXPECT_EQ(*ReadWholeFile(second), saved);
+
+  // "Diagramminfo" off and on again from the context menu is a change.
+  ShownView shown = Active(*frame);
+  const Point empty{20000, -20000};
+  ChooseFromContextMenu(shown, empty, classcmd::DiagramInfo);
+  EXPECT_EQ(general->GetShowInfo(), 0);
+  ChooseFromContextMenu(shown, empty, classcmd::DiagramInfo);
+  EXPECT_EQ(general->GetShowInfo(), 1);
+  EXPECT_TRUE(document().IsModified());
+
+  // "Klasse kopieren" on Konto gives "Konto1".
+  CClass* konto = general->FindClass("Konto");
+  messages.Answer(MsgAnswer::Yes);
+  ChooseFromContextMenu(shown, CentreOf(*konto), classcmd::CopyClass);
+  ASSERT_EQ(general->GetClassCount(), 4);
+  CClass* copy = general->GetClass(3);
+  EXPECT_EQ(copy->GetName(), "Konto1");
+  shown.host->viewport()->repaint();
+
+  // Kunde, Konto and the copy marked by clicks; the export from the copy's
+  // context menu writes the three and the association between the first two.
+  ClickAt(shown, CentreOf(*general->FindClass("Kunde")), Qt::LeftButton);
+  ClickAt(shown, CentreOf(*konto), Qt::LeftButton, Qt::ShiftModifier);
+  ClickAt(shown, CentreOf(*copy), Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(general->CountSelectedClasses(), 3);
+  const std::string part = path("Konten.txl");
+  files.Answer(part);
+  ChooseFromContextMenu(shown, CentreOf(*copy), classcmd::ExportPartModel);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(part)));
+
+  // Imported into a new project, the association joins Kunde and the
+  // original Konto, not its copy.
+  messages.Answer(MsgAnswer::No);  // the changes of Bank2 are not saved
+  frame->Action(cmd::kNew)->trigger();
+  ProcessEvents();
+  CDiagramClasses* fresh = document().FindGeneralClassDiagram(1);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_EQ(fresh->GetClassCount(), 0);  // the new project's own diagram
+  files.Answer(part);
+  frame->Action(cmd::kImportPartModel)->trigger();
+  ProcessEvents();
+  ASSERT_EQ(fresh->GetClassCount(), 3);
+  EXPECT_EQ(fresh->GetClass(0)->GetName(), "Kunde");
+  EXPECT_EQ(fresh->GetClass(1)->GetName(), "Konto");
+  EXPECT_EQ(fresh->GetClass(2)->GetName(), "Konto1");
+  ASSERT_EQ(fresh->GetConnectionCount(), 1);
+  EXPECT_EQ(fresh->GetConnection(0)->GetEnd1(), fresh->GetClass(0));
+  EXPECT_EQ(fresh->GetConnection(0)->GetEnd2(), fresh->GetClass(1));
+  // Asked were the copy and the save question, nothing else (no renaming).
+  ASSERT_EQ(messages.asked.size(), 2u);
+  EXPECT_EQ(messages.asked[0].text, "Wollen Sie wirklich eine Kopie\nder Klasse 'Konto' erstellen ?");
+}
+
+}  // namespace
