@@ -3,11 +3,15 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/options/OptionsSheetRequest.h"
+#include "dialogs/project/ProjectDialogRequests.h"
 #include "dialogs/generators/GeneratorDialogs.h"
 
 void RegisterAllDialogs() {
   RegisterClassDialogs();
   RegisterSmallDialogs();
   RegisterClassViewDialogs();
+  RegisterProjectDialogs();
+  RegisterOptionsSheet();
   RegisterGeneratorDialogs();
 }

@@ -169,6 +169,8 @@ int CDlgForm::AddTab(int id, const std::string& text, const QIcon& icon) {
   auto* tabs = GetItem<QTabBar>(id);
   if (!tabs) return -1;
   const int index = tabs->addTab(icon, QString::fromStdString(text));
+  // A hidden tab row does not tell its layout that it has grown.
+  tabs->updateGeometry();
   return index;
 }
 

@@ -118,5 +118,6 @@ std::string ControlText(QWidget& root, int id) {
   else if (auto* b = dynamic_cast<QAbstractButton*>(w)) t = b->text();
   else if (auto* lb = dynamic_cast<QListWidget*>(w); lb && lb->currentItem()) t = lb->currentItem()->text();
   else if (auto* tabs = dynamic_cast<QTabBar*>(w)) t = tabs->tabText(tabs->currentIndex());
+  else if (auto* spin = dynamic_cast<QSpinBox*>(w)) t = spin->text();
   return t.toStdString();
 }

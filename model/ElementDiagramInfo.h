@@ -4,18 +4,10 @@
 // of any element list and is not stored; each view holds one and attaches
 // it to its diagram.  Its place and measured size live in the diagram's info
 // rectangle, whether it shows in the diagram's show-info flag.
+#include "model/DiagramDialogRequests.h"
 #include "model/ElementBase.h"
-#include "platform/core/Ui.h"
 
 class CDiagramBase;
-
-// Dialog 120 "Diagrammeigenschaften" edits the diagram it is given.
-class DiagramPropertiesRequest : public DialogRequest {
- public:
-  static constexpr int kTemplateId = 120;
-  explicit DiagramPropertiesRequest(CDiagramBase* d) : DialogRequest(kTemplateId), diagram(d) {}
-  CDiagramBase* diagram;
-};
 
 class CElementDiagramInfo : public CElementBase {
  public:

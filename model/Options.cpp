@@ -139,6 +139,23 @@ void COptions::CopyFrom(const COptions& source) {
   m_visibilityAsSymbol = source.m_visibilityAsSymbol;
 }
 
+bool COptions::operator==(const COptions& other) const {
+  if (m_visibilityAsSymbol != other.m_visibilityAsSymbol) return false;
+  for (int i = 0; i < kFontCount; ++i) {
+    const FontEntry &a = m_fonts[i], &b = other.m_fonts[i];
+    const std::size_t length = strnlen(a.face, sizeof(a.face) - 1);
+    if (length != strnlen(b.face, sizeof(b.face) - 1) || std::memcmp(a.face, b.face, length) != 0 ||
+        a.size != b.size || a.bold != b.bold || a.italic != b.italic || a.underline != b.underline ||
+        a.color != b.color)
+      return false;
+  }
+  for (int i = 0; i < kLineCount; ++i) {
+    const LineEntry &a = m_lines[i], &b = other.m_lines[i];
+    if (a.style != b.style || a.width != b.width || a.reserved != b.reserved || a.color != b.color) return false;
+  }
+  return true;
+}
+
 void COptions::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt(kFontCount);

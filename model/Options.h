@@ -102,6 +102,8 @@ class COptions {
   void GetLogFont(int index, LogFont* out, int zoom) const;
   void GetLogPen(int index, LogPen* out, int zoom) const;
   void CopyFrom(const COptions& source);
+  // Equal when they store the same record (bytes after a face's end do not count).
+  bool operator==(const COptions& other) const;
   virtual void Serialize(Archive& ar);
 
  private:

@@ -456,6 +456,9 @@ bool CViewClasses::CanEditSelection() const {
 }
 
 void CViewClasses::EditSelection() {
+  // The information block, when it is the selection, is edited as a double
+  // click on it would.
+  if (EditInfoBlock()) return;
   if (m_selectedInfoBox) {
     // The note's own dialog; a confirmed change must reach the save question.
     if (m_selectedInfoBox->Edit()) MarkModified();

@@ -1,6 +1,7 @@
 #include "views/ViewFactory.h"
 
 #include "model/DiagramBase.h"
+#include "model/DiagramFactory.h"
 #include "views/ViewClasses.h"
 
 CViewBase* CreateViewForDiagram(CDiagramBase* diagram) {
@@ -12,3 +13,5 @@ CViewBase* CreateViewForDiagram(CDiagramBase* diagram) {
 }
 
 bool HasViewForKind(int kind) { return kind == kDiagramClasses; }
+
+bool CanEditDiagramKind(int kind) { return CanCreateDiagramOfKind(kind) && HasViewForKind(kind); }

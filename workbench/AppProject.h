@@ -11,6 +11,7 @@
 #include "workbench/WorkspaceProject.h"
 
 class CommandTarget;
+class CProjectDiagrams;
 class CProjectServices;
 
 class CAppProject : public CWorkspaceProject {
@@ -45,6 +46,8 @@ class CAppProject : public CWorkspaceProject {
   virtual CommandTarget* GetCommandTarget() { return nullptr; }
   // What the model reaches of the project; null when it is none.
   virtual CProjectServices* GetProjectServices() { return nullptr; }
+  // Its diagram list as the diagram and project dialogs see it; may be null.
+  virtual CProjectDiagrams* GetProjectDiagrams() { return nullptr; }
 };
 
 class CProjectFactory {

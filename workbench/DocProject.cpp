@@ -364,8 +364,16 @@ void CDocProject::SetVersion(const std::string& v) { SetStringField(m_version, v
 void CDocProject::SetAuthors(const std::string& v) { SetStringField(m_authors, v); }
 
 void CDocProject::SetOptions(const COptions& options) {
+  if (m_options == options) return;
   m_options.CopyFrom(options);
   SetModifiedFlag();
+}
+
+void CDocProject::OnSettings() {
+  OptionsSheetRequest request(this);
+  if (RunModalDialog(request) != kIdOk) return;
+  SetOptions(request.options);
+  UpdateAllViews();
 }
 
 COLORREF CDocProject::Get3DColor(int index) const { return index >= 0 && index < 4 ? m_colors[index] : 0; }

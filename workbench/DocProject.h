@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/options/OptionsSheetRequest.h"
 #include "model/DiagramBase.h"
 #include "model/Options.h"
+#include "model/ProjectDiagrams.h"
 #include "model/ProjectServices.h"
 #include "platform/core/Archive.h"
 #include "platform/core/DrawContext.h"
@@ -30,7 +32,10 @@ enum Color3DIndex : int { kColor3DFace = 0, kColor3DBackground = 1, kColor3DBord
 // constructor; callable early by anyone who shows them).
 void RegisterProjectStrings();
 
-class CDocProject : public CProjectServices, public CViewDocumentHooks {
+class CDocProject : public CProjectServices,
+                    public CViewDocumentHooks,
+                    public CProjectDiagrams,
+                    public CProjectSettings {
  public:
   // Reads the profile section "Views".  `windows` may be null (a document
   // being loaded before it replaces the open one, or a test).
@@ -59,9 +64,9 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   bool OpenDiagramView(CDiagramBase* diagram);
   void CloseDiagramFrame(CDiagramBase* diagram);
   // False for an empty name or one that another diagram has.
-  bool RenameDiagram(CDiagramBase* diagram, const std::string& name);
-  std::string MakeDiagramName(int kind, int analysis) const;
-  CDiagramBase* FindDiagramByName(const std::string& name) const;
+  bool RenameDiagram(CDiagramBase* diagram, const std::string& name) override;
+  std::string MakeDiagramName(int kind, int analysis) const override;
+  CDiagramBase* FindDiagramByName(const std::string& name) const override;
   CDiagramClasses* FindGeneralClassDiagram(int analysis) const override;
   // The model's general class diagram, created (and opened) under its
   // default name when the model has none.
@@ -70,7 +75,7 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   // The program's "Speichern" (which also lists the file among the recent
   // files); DoFileSave where no command route answers it.
   bool SaveProject() override;
-  const std::vector<CDiagramBase*>& GetDiagrams() const { return m_diagrams; }
+  const std::vector<CDiagramBase*>& GetDiagrams() const override { return m_diagrams; }
   void UpdateWorkspace();
 
   // ---- project strings and settings ----
@@ -82,27 +87,30 @@ class CDocProject : public CProjectServices, public CViewDocumentHooks {
   const std::string& GetAuthors() const { return m_authors; }
   void SetAuthors(const std::string& v);
   COptions& GetOptions() override { return m_options; }
-  // Takes over options edited elsewhere (the options sheet) and marks the
-  // project modified.
-  void SetOptions(const COptions& options);
+  // Takes over options edited elsewhere (the options sheet); marks the
+  // project modified when they differ from its own.
+  void SetOptions(const COptions& options) override;
   // The view flags are settings of the program, not of the project.
   int GetDoBackBuffering() const override { return m_doBackBuffering; }
-  void SetDoBackBuffering(int v) {
+  void SetDoBackBuffering(int v) override {
     m_doBackBuffering = v;
     WriteViewSettings();
   }
   int GetDo3DShow() const override { return m_do3DShow; }
-  void SetDo3DShow(int v) {
+  void SetDo3DShow(int v) override {
     m_do3DShow = v;
     WriteViewSettings();
   }
+  // "Einstellungen": the options sheet on the project; after OK its options
+  // are the sheet's and all views are updated.
+  void OnSettings();
   CDiagramBase* GetSerializingDiagram() const override { return m_serializing; }
 
   // ---- 3D colours (Color3DIndex) ----
   COLORREF Get3DColor(int index) const override;  // 0 outside 0..3
   // Stores the colour and makes its solid pen (width 1) and brush; a
   // changed colour marks the project modified.
-  void Set3DColor(int index, COLORREF color);
+  void Set3DColor(int index, COLORREF color) override;
   const LogPen* Get3DPen(int index) const override;  // null outside 0..3
   const LogBrush* Get3DBrush(int index) const override;
 

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "dialogs/project/ProjectDialogRequests.h"
+#include "model/ProjectDiagrams.h"
 #include "model/ProjectServices.h"
 #include "model/Strings.h"
 #include "platform/core/Profile.h"
@@ -88,8 +90,6 @@ CKavorApp::CKavorApp() : m_printService(std::make_unique<CQtPrintService>()) {
   g_app = this;
   SetPrintService(m_printService.get());
   if (LoadString(kIdsUntitled).empty()) RegisterString(kIdsUntitled, "Unbenannt");
-  // Until the new-project dialog exists: what it shows when it opens.
-  m_dialogs.newProject = [] { return std::optional<ProjectTexts>(ProjectTexts{LoadString(kIdsUntitled), "", "", ""}); };
 }
 
 CKavorApp::~CKavorApp() {
@@ -135,14 +135,17 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
   };
   m_mainFrame->openFile = [this](const std::string& path) { OpenDocumentFile(path); };
   CWorkspaceBar::Hooks hooks;
-  hooks.askName = [this](const std::string& name) {
-    return m_dialogs.renameDiagram ? m_dialogs.renameDiagram(name) : std::nullopt;
+  hooks.askName = [](const std::string& name) -> std::optional<std::string> {
+    RenameRequest request(name);
+    if (RunModalDialog(request) != kIdOk) return std::nullopt;
+    return request.name;
   };
-  hooks.editProperties = [this](CDiagramBase* d) {
-    if (m_dialogs.diagramProperties) m_dialogs.diagramProperties(d);
+  hooks.editProperties = [](CDiagramBase* d) {
+    DiagramPropertiesRequest request(d);
+    RunModalDialog(request);
   };
-  hooks.canRename = [this] { return bool(m_dialogs.renameDiagram); };
-  hooks.canEditProperties = [this] { return bool(m_dialogs.diagramProperties); };
+  hooks.canRename = [] { return CanRunDialog(RenameRequest::kTemplateId); };
+  hooks.canEditProperties = [] { return CanRunDialog(DiagramPropertiesRequest::kTemplateId); };
   hooks.runCommand = [](int id) {
     ExecuteCommand(id);
     RefreshCommandStates();
@@ -173,7 +176,8 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
 void CKavorApp::BindCommands() {
   CFrameCommands& c = m_commands;
   auto open = [this] { return CommandState{m_project != nullptr, std::nullopt}; };
-  c.Bind(cmd::kNew, [this] { OnNewProject(); });
+  c.Bind(cmd::kNew, [this] { OnNewProject(); },
+         [] { return CommandState{CanRunDialog(NewProjectRequest::kTemplateId), std::nullopt}; });
   c.Bind(cmd::kOpen, [this] { OnOpen(); });
   c.Bind(
       cmd::kSave,
@@ -189,12 +193,12 @@ void CKavorApp::BindCommands() {
       },
       open);
   c.Bind(cmd::kClose, [this] { CloseProject(); }, open);
-  // Commands whose dialog does not exist yet stay disabled rather than do nothing.
-  auto openWith = [this](const auto& dialog) {
-    return [this, &dialog] { return CommandState{m_project != nullptr && bool(dialog), std::nullopt}; };
+  // Commands whose dialog does not exist stay disabled rather than do nothing.
+  auto openWith = [this](int templateId) {
+    return [this, templateId] { return CommandState{m_project != nullptr && CanRunDialog(templateId), std::nullopt}; };
   };
-  c.Bind(cmd::kAddDiagram, [this] { OnAddDiagram(); }, openWith(m_dialogs.newDiagram));
-  c.Bind(cmd::kProjectProperties, [this] { OnProjectProperties(); }, openWith(m_dialogs.projectProperties));
+  c.Bind(cmd::kAddDiagram, [this] { OnAddDiagram(); }, openWith(NewDiagramRequest::kTemplateId));
+  c.Bind(cmd::kProjectProperties, [this] { OnProjectProperties(); }, openWith(ProjectPropertiesRequest::kTemplateId));
   c.Bind(cmd::kSettings, [this] { if (m_project) m_project->OnSettings(); },
          [this] { return CommandState{m_project != nullptr && m_project->HasSettingsDialog(), std::nullopt}; });
   c.Bind(cmd::kImportPartModel, [this] { if (m_project) m_project->ImportPartModel(); }, open);
@@ -281,34 +285,41 @@ void CKavorApp::OnOpen() {
 
 void CKavorApp::OnNewProject() {
   if (m_project && !CloseProject()) return;
-  std::optional<ProjectTexts> texts = m_dialogs.newProject ? m_dialogs.newProject() : std::nullopt;
-  if (!texts || !m_factory) return;
+  NewProjectRequest request;
+  if (RunModalDialog(request) != kIdOk || !m_factory) return;
   std::unique_ptr<CAppProject> project = m_factory->NewProject();
   if (!project) return;
   Adopt(std::move(project));
-  m_project->SetTitle(texts->name);
-  m_project->SetDescription(texts->description);
-  m_project->SetAuthors(texts->authors);
-  m_project->SetVersion(texts->version);
+  const ProjectTexts& texts = request.texts;
+  m_project->SetTitle(texts.name);
+  m_project->SetDescription(texts.description);
+  m_project->SetAuthors(texts.authors);
+  m_project->SetVersion(texts.version);
   ProjectChanged();
   const std::string name = m_project->MakeDiagramName(0, 1);
   m_project->CreateDiagram(1, name, 0, nullptr);
 }
 
 void CKavorApp::OnAddDiagram() {
-  if (!m_project || !m_dialogs.newDiagram) return;
-  if (auto choice = m_dialogs.newDiagram(*m_project))
-    m_project->CreateDiagram(choice->analysis, choice->name, choice->kind, choice->parent);
+  if (!m_project) return;
+  NewDiagramRequest request(m_project->GetProjectDiagrams());
+  if (RunModalDialog(request) == kIdOk)
+    m_project->CreateDiagram(request.analysis, request.name, request.kind, request.parent);
 }
 
 void CKavorApp::OnProjectProperties() {
-  if (!m_project || !m_dialogs.projectProperties) return;
-  auto texts = m_dialogs.projectProperties(*m_project);
-  if (!texts) return;
-  m_project->SetDescription(texts->description);
-  m_project->SetAuthors(texts->authors);
-  m_project->SetTitle(texts->name);
-  m_project->SetVersion(texts->version);
+  if (!m_project) return;
+  ProjectPropertiesRequest request(m_project->GetProjectDiagrams(),
+                                   {m_project->GetTitle(), m_project->GetDescription(), m_project->GetAuthors(),
+                                    m_project->GetVersion()});
+  if (RunModalDialog(request) != kIdOk) return;
+  // The texts are project data and mark the project modified when they
+  // change; the title alone does not.
+  const ProjectTexts& texts = request.texts;
+  m_project->SetDescription(texts.description);
+  m_project->SetAuthors(texts.authors);
+  m_project->SetTitle(texts.name);
+  m_project->SetVersion(texts.version);
   if (m_mainFrame) m_mainFrame->UpdateFrameTitle(m_project->GetTitle());
 }
 

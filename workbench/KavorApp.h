@@ -11,7 +11,6 @@
 #include "workbench/AppProject.h"
 #include "workbench/FrameCommands.h"
 
-class CDiagramClasses;
 class CMainFrame;
 class CQtPrintService;
 class QPrinterInfo;
@@ -28,26 +27,11 @@ struct CommandLineInfo {
   static CommandLineInfo Parse(const QStringList& arguments);  // without the program name
 };
 
-struct ProjectTexts {
-  std::string name, description, authors, version;
-};
-
-struct NewDiagramChoice {
-  int analysis = 1;
-  std::string name;
-  int kind = 0;
-  CDiagramClasses* parent = nullptr;
-};
-
-// The dialogs the application commands run; each returns nothing on Cancel.
+// Dialogs of the application commands that are not run through
+// RunModalDialog; each returns nothing on Cancel.
 struct AppDialogs {
-  std::function<std::optional<ProjectTexts>()> newProject;                                 // dialog 200
-  std::function<std::optional<ProjectTexts>(CAppProject&)> projectProperties;              // dialog 135
-  std::function<std::optional<NewDiagramChoice>(CAppProject&)> newDiagram;                 // dialog 196
-  std::function<std::optional<std::string>(const std::string&)> chooseDirectory;           // directory chooser
-  std::function<std::optional<std::string>(const std::string&)> renameDiagram;             // dialog 193
-  std::function<void(CDiagramBase*)> diagramProperties;                                    // dialog 120
-  std::function<void()> about;                                                             // dialog 100
+  std::function<std::optional<std::string>(const std::string&)> chooseDirectory;  // directory chooser
+  std::function<void()> about;                                                    // dialog 100
 };
 
 class CKavorApp {
@@ -63,8 +47,9 @@ class CKavorApp {
   static CKavorApp* Instance();
 
   void SetProjectFactory(CProjectFactory* factory) { m_factory = factory; }
-  // The dialogs of the application commands.  The new-project dialog
-  // starts as a seam that answers with the dialog's defaults.
+  // The dialogs of the application commands that are no registered dialogs.
+  // New project, project properties, new diagram and the tree's rename and
+  // diagram properties run through RunModalDialog.
   AppDialogs& Dialogs() { return m_dialogs; }
   // The application's commands, last on the command route.
   CFrameCommands& Commands() { return m_commands; }

@@ -195,6 +195,7 @@ void CProjectDocument::Activate() {
 }
 
 CProjectServices* CProjectDocument::GetProjectServices() { return m_document.get(); }
+CProjectDiagrams* CProjectDocument::GetProjectDiagrams() { return m_document.get(); }
 
 std::string CProjectDocument::GetTitle() const { return m_document->GetTitle(); }
 std::vector<CDiagramBase*> CProjectDocument::GetDiagramList() const { return m_document->GetDiagrams(); }
@@ -221,9 +222,10 @@ std::string CProjectDocument::GetAuthors() const { return m_document->GetAuthors
 void CProjectDocument::SetAuthors(const std::string& text) { m_document->SetAuthors(text); }
 std::string CProjectDocument::GetVersion() const { return m_document->GetVersion(); }
 void CProjectDocument::SetVersion(const std::string& text) { m_document->SetVersion(text); }
-// The options sheet, the VXM writer and the model-compiler run come with
-// their own units; until then these commands change nothing.
-void CProjectDocument::OnSettings() {}
+void CProjectDocument::OnSettings() { m_document->OnSettings(); }
+bool CProjectDocument::HasSettingsDialog() const { return CanRunDialog(OptionsSheetRequest::kTemplateId); }
+// The VXM writer and the model-compiler run come with their own units;
+// until then these commands change nothing.
 void CProjectDocument::SaveVxm() {}
 void CProjectDocument::RunModelCompiler(const std::string&) {}
 void CProjectDocument::ImportPartModel() { m_document->ImportPartModel(); }

@@ -93,6 +93,7 @@ class CProjectDocument : public CAppProject, public CommandTarget {
   std::string GetVersion() const override;
   void SetVersion(const std::string& text) override;
   void OnSettings() override;
+  bool HasSettingsDialog() const override;
   void ImportPartModel() override;
   void ExportPartModel() override;
   void SaveVxm() override;
@@ -101,6 +102,7 @@ class CProjectDocument : public CAppProject, public CommandTarget {
   void Activate() override;
   CommandTarget* GetCommandTarget() override { return this; }
   CProjectServices* GetProjectServices() override;
+  CProjectDiagrams* GetProjectDiagrams() override;
 
  private:
   std::unique_ptr<CDocProject> m_document;

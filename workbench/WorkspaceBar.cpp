@@ -1,7 +1,5 @@
 #include "workbench/WorkspaceBar.h"
 
-#include "model/DiagramFactory.h"
-
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,9 +33,6 @@ int ShownImage(int image, bool expanded) { return expanded && image <= 7 && imag
 void SetImage(QTreeWidgetItem* item, bool expanded) {
   item->setIcon(0, TreeIcon(ShownImage(item->data(0, kImageData).toInt(), expanded)));
 }
-
-// Diagrams of a kind are shown and created only once the kind has its view.
-bool CanEditKind(int kind) { return CanCreateDiagramOfKind(kind) && HasViewForKind(kind); }
 }  // namespace
 
 CResizableDockBar::CResizableDockBar(const QString& title, QWidget* parent, int cx, int cy, int id)
@@ -248,11 +243,11 @@ QMenu* CWorkspaceBar::CreateContextMenu(QTreeWidgetItem* item, QWidget* parent) 
     switch (id) {
       // A kind without a diagram class or a view yet cannot be created.
       case cmd::kTreeNewClasses: return image <= 8;
-      case cmd::kTreeNewUseCase: return image <= 11 && !design && CanEditKind(kDiagramUseCase);
-      case cmd::kTreeNewSequence: return image <= 11 && CanEditKind(kDiagramSequence);
-      case cmd::kTreeNewState: return image <= 11 && CanEditKind(kDiagramState);
-      case cmd::kTreeNewObject: return image <= 11 && CanEditKind(kDiagramObject);
-      case cmd::kTreeShow: return image >= 9 && shown && CanEditKind(shown->GetKind());
+      case cmd::kTreeNewUseCase: return image <= 11 && !design && CanEditDiagramKind(kDiagramUseCase);
+      case cmd::kTreeNewSequence: return image <= 11 && CanEditDiagramKind(kDiagramSequence);
+      case cmd::kTreeNewState: return image <= 11 && CanEditDiagramKind(kDiagramState);
+      case cmd::kTreeNewObject: return image <= 11 && CanEditDiagramKind(kDiagramObject);
+      case cmd::kTreeShow: return image >= 9 && shown && CanEditDiagramKind(shown->GetKind());
       case cmd::kTreeDelete: return image >= 9;
       case cmd::kTreeRename: return image >= 9 && m_hooks.canRename && m_hooks.canRename();
       case cmd::kTreeProperties: return image >= 9 && m_hooks.canEditProperties && m_hooks.canEditProperties();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,12 @@ class ScriptedDialogs : public DialogService {
   void ThenOk() { Then([](DialogRequest&) { return kIdOk; }); }
   void ThenCancel() { Then([](DialogRequest&) { return kIdCancel; }); }
   int RunModal(DialogRequest& request) override;
+  // Every dialog can be run except those listed as unavailable.
+  bool CanRun(int templateId) const override { return unavailable.count(templateId) == 0; }
 
   std::vector<int> templates;  // template ids in the order they were run
   int fallback = kIdCancel;
+  std::set<int> unavailable;
 
  private:
   std::deque<Step> m_script;

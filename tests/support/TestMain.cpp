@@ -1,11 +1,13 @@
 // The main of every test program: a Qt application on the offscreen
 // platform, a memory profile and no real user interface, so that no test
-// touches the user's settings or needs a display.
+// touches the user's settings or needs a display.  A dialog that no test
+// plays is cancelled at once instead of waiting for a user.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "dialogs/ModalScript.h"
 #include "platform/core/Profile.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("KavorTest");
   static MemoryProfile profile;
   SetAppProfile(&profile);
+  ModalScript noUser;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "dialogs/AllDialogs.h"
+#include "dialogs/ModalScript.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
@@ -192,8 +193,12 @@ TEST(AppRoadOfRoutesAndCopies, PlacedRoutesAndACopiedClassThroughTheRealProgram)
   // Imported into a new project, the association joins Kunde and the
   // original Konto, not its copy.
   messages.Answer(MsgAnswer::No);  // the changes of Bank2 are not saved
-  frame->Action(cmd::kNew)->trigger();
-  ProcessEvents();
+  {
+    ModalScript script;
+    script.ThenOk();  // "Neues Projekt" as proposed
+    frame->Action(cmd::kNew)->trigger();
+    ProcessEvents();
+  }
   CDiagramClasses* fresh = document().FindGeneralClassDiagram(1);
   ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(fresh->GetClassCount(), 0);  // the new project's own diagram

@@ -52,8 +52,12 @@ class AppRoad : public ::testing::Test {
     frame = app.MainFrame();
     CStartSplash::HideSplashScreen();
     ProcessEvents();
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
+    {
+      ModalScript script;
+      script.ThenOk();  // "Neues Projekt" as proposed
+      frame->Action(cmd::kNew)->trigger();
+      ProcessEvents();
+    }
     project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
     ASSERT_NE(project, nullptr);
     general = project->Document().FindGeneralClassDiagram(1);

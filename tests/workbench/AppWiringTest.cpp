@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "dialogs/AllDialogs.h"
+#include "dialogs/ModalScript.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
@@ -223,8 +225,13 @@ TEST_F(AppWiring, OpenSaveSaveAsAndCloseWithTheSaveQuestion) {
 }
 
 TEST_F(AppWiring, NewProjectHasItsGeneralDiagramInAWindow) {
+  RegisterAllDialogs();
   Start();
-  frame->Action(cmd::kNew)->trigger();
+  {
+    ModalScript script;
+    script.ThenOk();  // "Neues Projekt" as proposed
+    frame->Action(cmd::kNew)->trigger();
+  }
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(Doc()->GetTitle(), "Unbenannt");
   EXPECT_EQ(frame->windowTitle(), "Kavor - Unbenannt");

@@ -60,8 +60,12 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   CStartSplash::HideSplashScreen();
   ProcessEvents();
 
-  frame->Action(cmd::kNew)->trigger();
-  ProcessEvents();
+  {
+    ModalScript script;
+    script.ThenOk();  // "Neues Projekt" as proposed
+    frame->Action(cmd::kNew)->trigger();
+    ProcessEvents();
+  }
   auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
   ASSERT_NE(project, nullptr);
   ASSERT_TRUE(project->CreateDiagram(0, "Allgemeines OOD Klassendiagramm", 0, nullptr));

@@ -219,6 +219,8 @@ TEST_F(DocProjectList, ProjectDataMarksModifiedTheTitleDoesNot) {
   EXPECT_FALSE(doc.IsModified());
   doc.SetDescription("");
   EXPECT_FALSE(doc.IsModified()) << "unchanged text";
+  doc.SetOptions(COptions());
+  EXPECT_FALSE(doc.IsModified()) << "unchanged options";
   struct Change {
     const char* what;
     std::function<void(CDocProject&)> apply;
@@ -227,7 +229,12 @@ TEST_F(DocProjectList, ProjectDataMarksModifiedTheTitleDoesNot) {
       {"description", [](CDocProject& d) { d.SetDescription("Konten"); }},
       {"version", [](CDocProject& d) { d.SetVersion("1.0"); }},
       {"authors", [](CDocProject& d) { d.SetAuthors("Eva"); }},
-      {"options", [](CDocProject& d) { d.SetOptions(COptions()); }},
+      {"options",
+       [](CDocProject& d) {
+         COptions o;
+         o.SetLine(kLineClasses, 3, penstyle::Dot, RGB(0, 0, 255));
+         d.SetOptions(o);
+       }},
       {"3D colour", [](CDocProject& d) { d.Set3DColor(kColor3DShadow, RGB(1, 2, 3)); }},
   };
   for (const auto& c : changes) {

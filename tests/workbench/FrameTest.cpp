@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "WorkbenchFakes.h"
+#include "dialogs/project/ProjectDialogRequests.h"
 #include "model/ProjectServices.h"
 #include "platform/core/Profile.h"
 #include "res/CommandTable.h"
@@ -158,7 +159,10 @@ TEST_F(App, StartsWithoutProjectAndTheNoProjectMenu) {
   EXPECT_FALSE(RouteState(cmd::kSave).enabled);
   EXPECT_FALSE(RouteState(cmd::kWorkspace).enabled);
   EXPECT_FALSE(RouteState(cmd::kPalette).enabled);
+  ScriptedDialogs dialogs;
   EXPECT_TRUE(RouteState(cmd::kNew).enabled);
+  dialogs.unavailable = {NewProjectRequest::kTemplateId};
+  EXPECT_FALSE(RouteState(cmd::kNew).enabled) << "without its dialog";
   for (int id = cmd::kHelpIndex; id <= cmd::kContextHelp; ++id) {
     EXPECT_FALSE(RouteState(id).enabled) << id;
     EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
@@ -204,12 +208,17 @@ TEST_F(App, CancelInTheSaveQuestionKeepsTheProject) {
 TEST_F(App, NewProjectCreatesTheGeneralAnalysisDiagram) {
   app.OpenDocumentFile("/tmp/a.txp");
   // Cancel in the new-project dialog after the old project was closed: none is open.
-  app.Dialogs().newProject = [] { return std::optional<ProjectTexts>(); };
+  ScriptedDialogs dialogs;
+  dialogs.ThenCancel();
   app.OnNewProject();
   EXPECT_EQ(app.GetCurrentProject(), nullptr);
 
-  app.Dialogs().newProject = [] { return std::optional<ProjectTexts>({"Lager", "Beschr.", "Autor", "1.0"}); };
+  dialogs.Then([](DialogRequest& r) {
+    static_cast<NewProjectRequest&>(r).texts = {"Lager", "Beschr.", "Autor", "1.0"};
+    return kIdOk;
+  });
   ExecuteCommand(cmd::kNew);
+  EXPECT_EQ(dialogs.templates, (std::vector<int>{NewProjectRequest::kTemplateId, NewProjectRequest::kTemplateId}));
   ASSERT_NE(app.GetCurrentProject(), nullptr);
   FakeProject* p = factory.last;
   EXPECT_EQ(p->title, "Lager");

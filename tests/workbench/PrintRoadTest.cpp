@@ -28,6 +28,7 @@
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
+#include "platform/qt/WidgetPng.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
 #include "views/ViewClasses.h"
@@ -226,6 +227,9 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
     title = d.windowTitle();
     ProcessEvents();
     if (auto* w = d.findChild<QPrintPreviewWidget*>()) previewPages = w->pageCount();
+    d.resize(900, 700);
+    ProcessEvents();
+    EXPECT_FALSE(RenderToTestOutput(d, "print-preview").isEmpty());
     runWhilePreview = Doc().IsPrintRunActive();
     frame->close();
     frameStayed = frame->isVisible();
