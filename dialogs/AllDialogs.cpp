@@ -6,6 +6,7 @@
 #include "dialogs/options/OptionsSheetRequest.h"
 #include "dialogs/project/ProjectDialogRequests.h"
 #include "dialogs/generators/GeneratorDialogs.h"
+#include "dialogs/typelist/TypeListDialogs.h"
 
 void RegisterAllDialogs() {
   RegisterClassDialogs();
@@ -14,4 +15,5 @@ void RegisterAllDialogs() {
   RegisterProjectDialogs();
   RegisterOptionsSheet();
   RegisterGeneratorDialogs();
+  RegisterTypeListDialogs();
 }

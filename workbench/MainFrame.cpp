@@ -341,6 +341,15 @@ void CMainFrame::BindFrameCommands() {
   m_commands.Bind(cmd::kNextPane, [this] { m_mdi->activateNextSubWindow(); }, haveWindows);
   m_commands.Bind(cmd::kPrevPane, [this] { m_mdi->activatePreviousSubWindow(); }, haveWindows);
   m_commands.Bind(cmd::kExit, [this] { close(); });
+  // The type-list editor changes the list in place; the class dialogs that
+  // open later offer what it holds then.
+  m_commands.Bind(
+      cmd::kTypeList,
+      [this] {
+        EditTypeListRequest request(m_typeList);
+        RunModalDialog(request);
+      },
+      [] { return CommandState{CanRunDialog(EditTypeListRequest::kTemplateId), std::nullopt}; });
 }
 
 void CMainFrame::ArrangeWindows(int how) {
