@@ -54,6 +54,10 @@ class CViewWindow {
   // The bar goes from 0 to max; page is the thumb's share (0: the window's choice).
   virtual void SetScrollRange(ScrollBar bar, int max, int page) = 0;
   virtual void SetScrollPos(ScrollBar bar, int pos) = 0;
+  // Asks for the view's UpdateScrollRanges once the paint in progress is
+  // over: elements that measured themselves while drawing changed the
+  // diagram's extent.  Scroll ranges are never set inside a paint.
+  virtual void PostScrollRangeUpdate() {}
   virtual int GetScrollPos(ScrollBar bar) const = 0;
   virtual void SetCursorShape(CursorShape shape) = 0;
   virtual void SetCapture() = 0;

@@ -6,11 +6,13 @@
 // its only tool adds an object after an undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PrintSupport.h"
 #include "ViewClassesSupport.h"
 #include "model/Connection.h"
 #include "model/DiagramObject.h"
@@ -559,6 +561,26 @@ TEST_F(ViewEditingTest, PrintsTheWorkingCopyWithTheDocumentsSheetsAndName) {
   EXPECT_FALSE(FindText(pages[1], "k"));
   EXPECT_EQ(view.layouts, layouts + 2);
   EXPECT_FALSE(view.IsPrinting());
+}
+
+// Undo drops nothing the base view still uses: after undo and a new change
+// (which deletes the redo state) scrolling and printing work on the shown copy.
+TEST_F(ViewEditingTest, PrintingAfterUndoShowsTheShownState) {
+  view.AddObject("weg", Point(6000, -3000));
+  Paint();
+  Undo();
+  view.AddObject("neu", Point(9000, -3000));
+  Paint();
+  RecordingPrintService printing;
+  ASSERT_TRUE(printing.Print(view, PrintCommand::PrintDirect));
+  std::vector<std::string> texts;
+  for (const PrintedPage& page : printing.printer.Pages())
+    for (const auto& op : page)
+      if (op.name == "DrawText") texts.push_back(op.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "neu"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "weg"), texts.end());
+  EXPECT_EQ(view.GetBaseDiagram(), view.GetWorkingCopy());
+  EXPECT_EQ(Names(document), std::vector<std::string>{"k"});
 }
 
 }  // namespace
