@@ -110,7 +110,7 @@ void CDlgEditAssociation::OnInitDialog() {
 }
 
 void CDlgEditAssociation::ControlRule() {
-  UpdateData(true);
+  ReadControls();
   for (int id : {kLeftMultiplicity, kRightMultiplicity, kLeftOrdered, kRightOrdered}) EnableItem(id, true);
   if (m_diagram && m_diagram->IsAnalysis()) {
     EnableItem(kLeftDirected, false);

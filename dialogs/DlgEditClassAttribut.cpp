@@ -131,7 +131,7 @@ void CDlgEditClassAttribut::LoadFields(const CAttribut& a) {
 }
 
 void CDlgEditClassAttribut::UpdateControls(int withSelection) {
-  UpdateData(true);
+  ReadControls();
   const bool on = withSelection ? true : GetCount(kList) > 0;
   const bool detail = withSelection ? m_stereotypeLine == 0 : on;
   for (int id : {kList, kOrderLabel, kName, kNameLabel, kStereotypeLine, kRemove, kUpDown}) EnableItem(id, on);
@@ -153,7 +153,7 @@ bool CDlgEditClassAttribut::RunNewMemberDialog() {
 }
 
 void CDlgEditClassAttribut::StereotypeRule() {
-  UpdateData(true);
+  ReadControls();
   if (CAttribut* a = m_current) {
     if (a->GetTwin()) {
       ShowMessage(kMsgAttributeStereotypeRefused);

@@ -107,7 +107,7 @@ void CDlgEditClassMemberPage<Member>::SelectionRule() {
 
 template <class Member>
 void CDlgEditClassMemberPage<Member>::EditCurrent(const std::function<void(Member&)>& edit, bool markModified) {
-  UpdateData(true);
+  ReadControls();
   if (!m_current) return;
   edit(*m_current);
   if (markModified) SetModified();

@@ -65,12 +65,12 @@ CDlgEditClassOperation::CDlgEditClassOperation()
             [this] { EditCurrent([this](COperation& op) { op.SetImplementation(m_implementation); }); });
   OnClicked(kShown, [this] { EditCurrent([this](COperation& op) { op.SetShown(m_shown); }); });
   OnClicked(kClassOperation, [this] {
-    UpdateData(true);
+    ReadControls();
     EnableItem(kAbstract, m_classOperation == 0);
     EditCurrent([this](COperation& op) { op.SetClassScope(m_classOperation); });
   });
   OnClicked(kAbstract, [this] {
-    UpdateData(true);
+    ReadControls();
     EnableItem(kClassOperation, m_abstract == 0);
     EditCurrent([this](COperation& op) { op.SetAbstract(m_abstract); });
   });
@@ -139,7 +139,7 @@ void CDlgEditClassOperation::AfterSelection() {
 }
 
 void CDlgEditClassOperation::UpdateControls(int withSelection) {
-  UpdateData(true);
+  ReadControls();
   const bool on = withSelection ? true : GetCount(kList) > 0;
   const bool detail = withSelection ? m_stereotypeLine == 0 : on;
   for (int id : {kList, kOrderLabel, kName, kNameLabel, kStereotypeLine, kRemove, kUpDown}) EnableItem(id, on);
@@ -171,7 +171,7 @@ bool CDlgEditClassOperation::RunNewMemberDialog() {
 }
 
 void CDlgEditClassOperation::StereotypeRule() {
-  UpdateData(true);
+  ReadControls();
   if (COperation* op = m_current) {
     if (op->GetTwin()) {
       ShowMessage(kMsgOperationStereotypeRefused);

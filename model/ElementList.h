@@ -38,9 +38,16 @@ class CElementList {
   // the deepest bottom edge of the elements as last drawn.
   void WidenExtent(Point& extent) const;
 
+  // The first element from the head whose hit test accepts the point.
+  CElementBase* HitTest(int x, int y) const;
+  void InvalidateLayouts() const;
+
   // Null is ignored; the list owns what it takes.
   CElementBase* InsertAtHead(std::unique_ptr<CElementBase> element);
   CElementBase* Append(std::unique_ptr<CElementBase> element);
+  // A connection goes to the tail and is attached to its ends here; every
+  // other element goes to the head, so that connections stay last.
+  CElementBase* AddKeepingConnectionsLast(std::unique_ptr<CElementBase> element);
   // Takes the element out of the list and gives it back; null when absent.
   std::unique_ptr<CElementBase> Take(const CElementBase* element);
   // Takes the element out of the list, then removes and deletes every

@@ -22,8 +22,8 @@ std::string JoinParameters(const std::vector<std::string>& parameters) {
 
 // ---- CElementaryOperation ----
 
-bool CElementaryOperation::Edit() {
-  EditElementaryOperationRequest request(*this);
+bool CElementaryOperation::Edit(const CTypeList* types) {
+  EditElementaryOperationRequest request(*this, types);
   return RunModalDialog(request) == kIdOk;
 }
 
@@ -91,8 +91,8 @@ CElementaryOperation* CElementaryClass::GetOperation(int index) const {
   return m_operations[std::size_t(index)].get();
 }
 
-bool CElementaryClass::Edit() {
-  EditElementaryClassRequest request(*this);
+bool CElementaryClass::Edit(const CTypeList* types) {
+  EditElementaryClassRequest request(*this, types);
   return RunModalDialog(request) == kIdOk;
 }
 

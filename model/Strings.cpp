@@ -17,6 +17,7 @@ std::map<int, std::string>& Table() {
       {32892, "Klassendiagramm\nGeschäftprozeßdiagramm\nObjektdiagramm\nSequenzdiagramm\nZustandsdiagramm\n"},
       {32893,
        "Klassendiagramme\nGeschäftsprozeßdiagramme\nObjektdiagramme\nSequenzdiagramme\nZustandsdiagramme\n"},
+      {61443, "Unbenannt"},
   };
   return table;
 }

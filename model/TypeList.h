@@ -16,6 +16,8 @@
 inline const std::string kTypeHeaderFile = "__TYPE__.h";
 inline const std::string kTypeImplementationFile = "__TYPE__.cpp";
 
+class CTypeList;
+
 // The path value that means "no directory chosen yet".
 inline const std::string kTypeListNoPath = "Bitte Pfad wählen!";
 
@@ -44,8 +46,9 @@ class CElementaryOperation {
   const std::vector<std::string>& GetParameters() const { return m_parameters; }
 
   // Runs the elementary-operation editor on this operation, which changes
-  // it directly; true when it ends with OK.
-  bool Edit();
+  // it directly; true when it ends with OK.  Its type boxes offer the types
+  // of `types`.
+  bool Edit(const CTypeList* types = nullptr);
   // "static virtual int Name(int a, int b);" as far as it applies; a pure
   // virtual operation ends with ") = 0;".
   std::string GetDeclaration() const;
@@ -95,8 +98,9 @@ class CElementaryClass {
   void RemoveAllOperations() { m_operations.clear(); }
 
   // Runs the elementary-class editor on this class, which changes it
-  // directly; true when it ends with OK.
-  bool Edit();
+  // directly; true when it ends with OK.  Its type boxes offer the types of
+  // `types`.
+  bool Edit(const CTypeList* types = nullptr);
   void Serialize(Archive& ar);
   // Appends the class's declaration to `header` and the definitions of its
   // operations to `implementation` (line ends "\n").
@@ -214,22 +218,42 @@ class CTypeList {
   std::vector<std::uint8_t> m_failedRecord;
 };
 
-// The requests of the type-list editors (templates 211, 210 and 133); each
-// carries the object that the dialog changes directly.
+// The requests of the type-list editors (templates 103, 211, 209, 210 and
+// 133); each carries the object that the dialog changes directly and, for
+// the type boxes, the list whose types they offer (none without a list).
+struct EditTypeListRequest : DialogRequest {
+  static constexpr int kTemplateId = 103;  // "Typenliste bearbeiten"
+  explicit EditTypeListRequest(CTypeList& list) : DialogRequest(kTemplateId), typeList(&list) {}
+  CTypeList* typeList;
+};
+
 struct EditEnumRequest : DialogRequest {
   static constexpr int kTemplateId = 211;  // "Enum bearbeiten"
   explicit EditEnumRequest(CEnum& e) : DialogRequest(kTemplateId), enumeration(&e) {}
   CEnum* enumeration;
 };
 
+// The attribute declaration is read when the dialog opens and replaced on OK.
+struct EditElementaryAttributeRequest : DialogRequest {
+  static constexpr int kTemplateId = 209;  // "Elementares Attribut bearbeiten"
+  EditElementaryAttributeRequest(std::string& a, const CTypeList* types)
+      : DialogRequest(kTemplateId), attribute(&a), types(types) {}
+  std::string* attribute;
+  const CTypeList* types;
+};
+
 struct EditElementaryClassRequest : DialogRequest {
   static constexpr int kTemplateId = 210;  // "Elementare Klasse bearbeiten"
-  explicit EditElementaryClassRequest(CElementaryClass& c) : DialogRequest(kTemplateId), elementaryClass(&c) {}
+  explicit EditElementaryClassRequest(CElementaryClass& c, const CTypeList* types = nullptr)
+      : DialogRequest(kTemplateId), elementaryClass(&c), types(types) {}
   CElementaryClass* elementaryClass;
+  const CTypeList* types;
 };
 
 struct EditElementaryOperationRequest : DialogRequest {
   static constexpr int kTemplateId = 133;  // "Elementare Operation bearbeiten"
-  explicit EditElementaryOperationRequest(CElementaryOperation& o) : DialogRequest(kTemplateId), operation(&o) {}
+  explicit EditElementaryOperationRequest(CElementaryOperation& o, const CTypeList* types = nullptr)
+      : DialogRequest(kTemplateId), operation(&o), types(types) {}
   CElementaryOperation* operation;
+  const CTypeList* types;
 };

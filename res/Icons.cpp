@@ -391,6 +391,25 @@ QIcon TreeIcon(int image) {
   }
 }
 
+QIcon TypeTreeIcon(int image) {
+  switch (image) {
+    case 0: return TreeIcon(3);
+    case 1: return TreeIcon(4);
+    case 2: return Draw([](QPainter& p) { p.setBrush(kPaper); p.drawRect(1, 1, 13, 13); Letter(p, "T", kBlue); });
+    case 3:
+      return Draw([](QPainter& p) {
+        p.setBrush(kPaper);
+        p.drawRect(1, 1, 13, 13);
+        for (int y : {4, 8, 12}) p.fillRect(4, y - 1, 8, 2, kGreen);
+      });
+    case 4: return Draw([](QPainter& p) { p.setBrush(kGreen); p.drawEllipse(5, 5, 5, 5); });
+    case 5: return Draw([](QPainter& p) { ClassBox(p, 1, 1, 13, 13); });
+    case 6: return Draw([](QPainter& p) { p.setBrush(kBlue); p.drawRect(4, 5, 7, 5); });
+    case 7: return Draw([](QPainter& p) { p.setBrush(kRed); p.drawRoundedRect(3, 5, 10, 5, 2, 2); });
+    default: return TreeIcon(0);
+  }
+}
+
 QPixmap SplashPixmap() {
   QPixmap pm(400, 240);
   QPainter p(&pm);

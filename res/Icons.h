@@ -10,6 +10,10 @@
 QIcon CommandIcon(int commandId);
 // The workspace tree's image 1..16 (project, groups, models, diagrams).
 QIcon TreeIcon(int image);
+// The type-list editor's tree image 0..7 (bitmap 169): 0 the three roots,
+// 2 standard type, 3 enumeration, 4 its entry, 5 elementary class, 6 its
+// attribute, 7 its operation (1 is an opened root).
+QIcon TypeTreeIcon(int image);
 // The splash picture shown while the main window is being built.
 QPixmap SplashPixmap();
 // The program's window icon.

@@ -73,7 +73,6 @@ CMainFrame::CMainFrame() {
   setCentralWidget(m_mdi);
   m_binder = new CommandActionBinder(this);
   SetCommandRouteProvider([this] { return Route(); });
-  CZoomBox::SetZoomSetter([](CViewBase* view, int zoom) { view->SetZoom(zoom); });
   connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnSubWindowActivated(); });
   m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandUI(); });
   CreateActions();
@@ -342,6 +341,15 @@ void CMainFrame::BindFrameCommands() {
   m_commands.Bind(cmd::kNextPane, [this] { m_mdi->activateNextSubWindow(); }, haveWindows);
   m_commands.Bind(cmd::kPrevPane, [this] { m_mdi->activatePreviousSubWindow(); }, haveWindows);
   m_commands.Bind(cmd::kExit, [this] { close(); });
+  // The type-list editor changes the list in place; the class dialogs that
+  // open later offer what it holds then.
+  m_commands.Bind(
+      cmd::kTypeList,
+      [this] {
+        EditTypeListRequest request(m_typeList);
+        RunModalDialog(request);
+      },
+      [] { return CommandState{CanRunDialog(EditTypeListRequest::kTemplateId), std::nullopt}; });
 }
 
 void CMainFrame::ArrangeWindows(int how) {
@@ -380,11 +388,14 @@ void CMainFrame::ArrangeWindows(int how) {
 
 void CMainFrame::SetPaletteKind(int kind) {
   if (kind == m_paletteKind || !m_palette) return;
-  const bool wasVisible = m_palette->isVisible();
-  if (wasVisible) m_palette->hide();
+  // A palette hidden only because no diagram window was active shows again
+  // with the next diagram window.
+  const bool wasVisible = m_palette->isVisible() || (m_paletteKind == 0 && m_paletteAwaitsDiagram);
+  if (m_palette->isVisible()) m_palette->hide();
   m_palette->LoadButtons(kind);
   m_palette->SetColumns(3);
   m_paletteKind = kind;
+  m_paletteAwaitsDiagram = wasVisible && kind == 0;
   if (wasVisible && kind != 0) m_palette->show();
   UpdateCommandUI();
 }

@@ -23,6 +23,7 @@
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
 #include "views/ViewClasses.h"
+#include "workbench/ClassDiagramFixtures.h"
 #include "workbench/DocProject.h"
 #include "workbench/KavorApp.h"
 #include "workbench/MainFrame.h"
@@ -97,28 +98,11 @@ TEST(AppRoadOfRoutesAndCopies, PlacedRoutesAndACopiedClassThroughTheRealProgram)
   {
     CDocProject doc;
     auto* d = static_cast<CDiagramClasses*>(doc.CreateDiagram(1, doc.MakeDiagramName(0, 1), 0, nullptr));
-    auto add = [&](const char* name, int x, int y) {
-      auto* c = new CClass;
-      c->SetName(name);
-      c->SetRect(x, y, x + 1500, y - 1000);
-      d->GetClasses().push_back(c);
-      return c;
-    };
-    auto join = [&](int kind, CElementBase* a, CElementBase* b) {
-      auto* c = new CConnection;
-      c->SetKind(kind);
-      c->SetEnd1(a);
-      c->SetEnd2(b);
-      a->AttachConnection(c);
-      b->AttachConnection(c);
-      d->GetConnections().push_back(c);
-      return c;
-    };
-    CClass* kunde = add("Kunde", 1500, -3000);
-    CClass* konto = add("Konto", 9000, -3000);
-    CClass* vertrag = add("Vertrag", 5000, -9000);
-    CConnection* hat = join(kConnectionAssociation, kunde, konto);
-    CConnection* link = join(kConnectionLinkClass, vertrag, hat);
+    CClass* kunde = fixtures::AddClassAt(*d, "Kunde", 1500, -3000);
+    CClass* konto = fixtures::AddClassAt(*d, "Konto", 9000, -3000);
+    CClass* vertrag = fixtures::AddClassAt(*d, "Vertrag", 5000, -9000);
+    CConnection* hat = fixtures::Connect(*d, kConnectionAssociation, kunde, konto);
+    CConnection* link = fixtures::Connect(*d, kConnectionLinkClass, vertrag, hat);
     link->GetBendPoints() = {{5750, -9000}, {5750, -6000}, {6500, -6000}, {6500, -3500}};
     link->SetCustomRoute(1);
     ASSERT_TRUE(doc.OnSaveDocument(first));

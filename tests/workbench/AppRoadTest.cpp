@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -184,6 +185,8 @@ TEST_F(AppRoad, MembersAndAnAssociationEditedInTheirDialogsSurviveSaveAndReopen)
     auto& sheet = dynamic_cast<CDlgPropertySheet&>(m);
     sheet.SetActivePage(1);
     CDlgPropertyPage& attributes = *sheet.GetPage(1);
+    // The main frame's type list offers the types.
+    EXPECT_GT(FindControlAs<QComboBox>(&attributes, kType)->count(), 0);
     PressButton(attributes, kAdd);
     PressButton(attributes, kAdd);
     SelectIndex(attributes, kList, 1);

@@ -18,32 +18,13 @@
 #include "model/Operation.h"
 #include "platform/core/FileIo.h"
 #include "support/Fakes.h"
+#include "workbench/ClassDiagramFixtures.h"
 #include "workbench/DocProject.h"
 #include "workbench/DocProjectFakes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-class TempDir {
- public:
-  TempDir() {
-    static int serial = 0;
-    path = ::testing::TempDir() + "/kavor-cd-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  std::string path;
-};
-
-Bytes ReadBytes(const std::string& path) {
-  auto b = ReadWholeFile(path);
-  return b ? *b : Bytes{};
-}
+using namespace fixtures;
 
 CClass* AddClass(CDiagramClasses& d, const std::string& name) {
   auto* c = new CClass;
@@ -60,17 +41,6 @@ Member* AddMember(CClass& c, const std::string& name) {
   if constexpr (std::is_same_v<Member, CAttribut>) c.AddAttribute(m);
   else c.AddOperation(m);
   return m;
-}
-
-CConnection* Connect(CDiagramClasses& d, int kind, CElementBase* end1, CElementBase* end2) {
-  auto* c = new CConnection;
-  c->SetKind(kind);
-  c->SetEnd1(end1);
-  c->SetEnd2(end2);
-  end1->AttachConnection(c);
-  if (end2 != end1) end2->AttachConnection(c);
-  d.GetConnections().push_back(c);
-  return c;
 }
 
 class DocClassDiagram : public ::testing::Test {

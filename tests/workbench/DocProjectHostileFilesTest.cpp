@@ -23,12 +23,13 @@
 #include "support/Fakes.h"
 #include "support/RenderView.h"
 #include "views/ViewClasses.h"
+#include "workbench/ClassDiagramFixtures.h"
 #include "workbench/DocProject.h"
 #include "workbench/DocProjectFakes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace fixtures;
 using Clock = std::chrono::steady_clock;
 
 // Each step below takes well under a second as shipped; a search per
@@ -42,52 +43,8 @@ constexpr int kSlowdown = 1;
 #endif
 const auto kFewSeconds = std::chrono::milliseconds(10000 * kSlowdown);
 
-class TempDir {
- public:
-  TempDir() {
-    static int serial = 0;
-    path = ::testing::TempDir() + "/kavor-hostile-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  std::string path;
-};
-
-Bytes ReadBytes(const std::string& path) {
-  auto b = ReadWholeFile(path);
-  return b ? *b : Bytes{};
-}
-
-void WriteBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 void AppendInt(Bytes& out, std::int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
-}
-
-CClass* AddClass(CDiagramClasses& d, const std::string& name, int x, int y) {
-  auto* c = new CClass;
-  c->SetName(name);
-  c->SetRect(x, y, x + 1500, y - 1000);
-  d.GetClasses().push_back(c);
-  return c;
-}
-
-CConnection* Connect(CDiagramClasses& d, int kind, CElementBase* end1, CElementBase* end2) {
-  auto* c = new CConnection;
-  c->SetKind(kind);
-  c->SetEnd1(end1);
-  c->SetEnd2(end2);
-  end1->AttachConnection(c);
-  if (end2 != end1) end2->AttachConnection(c);
-  d.GetConnections().push_back(c);
-  return c;
 }
 
 Bytes RecordOf(CConnection& c) {
@@ -96,34 +53,18 @@ Bytes RecordOf(CConnection& c) {
   return ar.GetBytes();
 }
 
-class DocHostile : public ::testing::Test {
+class DocHostile : public DocWithClassDiagram {
  protected:
-  void SetUp() override {
-    diagram = static_cast<CDiagramClasses*>(doc.CreateDiagram(kModelAnalysis, "OOA", kDiagramClasses, nullptr));
-    ASSERT_NE(diagram, nullptr);
-    windows.views = {&view};
-    windows.active = &view;
-    view.diagram = diagram;
-  }
-
-  ScopedProfile profile;
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  FixedClock clock{LocalTime{2001, 5, 4}};
-  TempDir dir;
-  FakeWindows windows;
-  CDocProject doc{&windows};
-  CDiagramClasses* diagram = nullptr;
-  FakeView view{nullptr};
+  DocHostile() : DocWithClassDiagram("kavor-hostile") {}
 };
 
 TEST_F(DocHostile, AChainOfLinkClassConnectionsOpensSavesAndClosesInLinearTime) {
   // Kunde - Konto, and a class whose link-class connections each hang on the
   // one before: 300,000 links deep, all attached to that one class.
   constexpr int kLinks = 300000;
-  CClass* kunde = AddClass(*diagram, "Kunde", 1500, -1500);
-  CClass* konto = AddClass(*diagram, "Konto", 9000, -1500);
-  CClass* vertrag = AddClass(*diagram, "Vertrag", 5000, -6000);
+  CClass* kunde = AddClassAt(*diagram, "Kunde", 1500, -1500);
+  CClass* konto = AddClassAt(*diagram, "Konto", 9000, -1500);
+  CClass* vertrag = AddClassAt(*diagram, "Vertrag", 5000, -6000);
   CConnection* hat = Connect(*diagram, kConnectionAssociation, kunde, konto);
   CConnection* link = Connect(*diagram, kConnectionLinkClass, vertrag, hat);
   const std::string small = dir.File("Kette.txp");
@@ -193,7 +134,7 @@ TEST_F(DocHostile, APartModelOfSameNamedClassesImportsInLinearTime) {
   constexpr int kClasses = 8000;
   std::vector<CClass*> part;
   for (int i = 0; i < kClasses; ++i) {
-    part.push_back(AddClass(*diagram, "Konto", 1500, -1500));
+    part.push_back(AddClassAt(*diagram, "Konto", 1500, -1500));
     part.back()->SetSelected(1);
   }
   for (int i = 0; i + 1 < kClasses; ++i) Connect(*diagram, kConnectionAssociation, part[i], part[i + 1]);
@@ -219,7 +160,7 @@ TEST_F(DocHostile, APartModelOfSameNamedClassesImportsInLinearTime) {
 }
 
 TEST_F(DocHostile, FarOffRectanglesAreKeptInRangeWhenOpened) {
-  CClass* c = AddClass(*diagram, "Konto", 1500, -1500);
+  CClass* c = AddClassAt(*diagram, "Konto", 1500, -1500);
   c->SetRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
   auto* note = new CElementInfoBox;
   note->SetRect(INT_MAX, INT_MIN, INT_MIN, INT_MAX);

@@ -18,52 +18,14 @@
 #include "support/FakeViewWindow.h"
 #include "support/Fakes.h"
 #include "views/ViewClasses.h"
+#include "workbench/ClassDiagramFixtures.h"
 #include "workbench/DocProject.h"
 #include "workbench/DocProjectFakes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace fixtures;
 using Points = std::vector<Point>;
-
-class TempDir {
- public:
-  TempDir() {
-    static int serial = 0;
-    path = ::testing::TempDir() + "/kavor-routes-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  std::string path;
-};
-
-Bytes ReadBytes(const std::string& path) {
-  auto b = ReadWholeFile(path);
-  return b ? *b : Bytes{};
-}
-
-CClass* AddClass(CDiagramClasses& d, const std::string& name, int x, int y) {
-  auto* c = new CClass;
-  c->SetName(name);
-  c->SetRect(x, y, x + 1500, y - 1000);
-  d.GetClasses().push_back(c);
-  return c;
-}
-
-CConnection* Connect(CDiagramClasses& d, int kind, CElementBase* end1, CElementBase* end2) {
-  auto* c = new CConnection;
-  c->SetKind(kind);
-  c->SetEnd1(end1);
-  c->SetEnd2(end2);
-  end1->AttachConnection(c);
-  if (end2 != end1) end2->AttachConnection(c);
-  d.GetConnections().push_back(c);
-  return c;
-}
 
 // The diagram drawn once in a class view, as its window shows it.
 void DrawInAView(CDiagramClasses& diagram, CProjectServices& project) {
@@ -79,24 +41,18 @@ void DrawInAView(CDiagramClasses& diagram, CProjectServices& project) {
   view.AttachWindow(nullptr);
 }
 
-class DocRoutes : public ::testing::Test {
+class DocRoutes : public DocWithClassDiagram {
  protected:
-  void SetUp() override {
-    diagram = static_cast<CDiagramClasses*>(doc.CreateDiagram(kModelAnalysis, "OOA", kDiagramClasses, nullptr));
-    ASSERT_NE(diagram, nullptr);
-    windows.views = {&view};
-    windows.active = &view;
-    view.diagram = diagram;
-  }
+  DocRoutes() : DocWithClassDiagram("kavor-routes") {}
 
   // Two associations between three classes; a link class on the first, a
   // subset and an or-connection between the two, each with a route of its
   // own placed beside the automatic one.
   void BuildPlacedRoutes() {
-    CClass* kunde = AddClass(*diagram, "Kunde", 1500, -1500);
-    CClass* konto = AddClass(*diagram, "Konto", 9000, -1500);
-    CClass* bank = AddClass(*diagram, "Bank", 9000, -8000);
-    CClass* vertrag = AddClass(*diagram, "Vertrag", 1500, -8000);
+    CClass* kunde = AddClassAt(*diagram, "Kunde", 1500, -1500);
+    CClass* konto = AddClassAt(*diagram, "Konto", 9000, -1500);
+    CClass* bank = AddClassAt(*diagram, "Bank", 9000, -8000);
+    CClass* vertrag = AddClassAt(*diagram, "Vertrag", 1500, -8000);
     CConnection* hat = Connect(*diagram, kConnectionAssociation, kunde, konto);
     CConnection* fuehrt = Connect(*diagram, kConnectionAssociation, bank, konto);
     DrawInAView(*diagram, doc);  // the associations get their routes
@@ -115,16 +71,6 @@ class DocRoutes : public ::testing::Test {
     }
     DrawInAView(*diagram, doc);
   }
-
-  ScopedProfile profile;
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  FixedClock clock{LocalTime{2001, 5, 4}};
-  TempDir dir;
-  FakeWindows windows;
-  CDocProject doc{&windows};
-  CDiagramClasses* diagram = nullptr;
-  FakeView view{nullptr};
 };
 
 TEST_F(DocRoutes, PlacedRoutesOnConnectionsSurviveOpenDrawAndSave) {
@@ -164,7 +110,7 @@ TEST_F(DocRoutes, APartModelImportLeavesPlacedRoutesAlone) {
   for (int i = 2; i < 5; ++i) placed.push_back(diagram->GetConnection(i)->GetBendPoints());
   // A part model with one class, from another diagram of the project.
   auto* other = static_cast<CDiagramClasses*>(doc.CreateDiagram(kModelAnalysis, "Filialen", kDiagramClasses, nullptr));
-  AddClass(*other, "Filiale", 1500, -1500)->SetSelected(1);
+  AddClassAt(*other, "Filiale", 1500, -1500)->SetSelected(1);
   view.diagram = other;
   const std::string part = dir.File("Filiale.txl");
   files.Answer(part);

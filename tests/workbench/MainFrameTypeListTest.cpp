@@ -15,13 +15,23 @@
 
 namespace {
 
-TEST(MainFrameTypeList, LoadedWithTheFrameAndSavedWhenItGoes) {
+// A type-list folder of the test's own, named in a profile of its own.
+class MainFrameTypeList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    before = &AppProfile();
+    SetAppProfile(&profile);
+    profile.WriteString("TypeList", "Path", dir.path().toStdString());
+  }
+  void TearDown() override { SetAppProfile(before); }
+
   ScriptedMessages messages;
   QTemporaryDir dir;
   MemoryProfile profile;
-  Profile* before = &AppProfile();
-  SetAppProfile(&profile);
-  profile.WriteString("TypeList", "Path", dir.path().toStdString());
+  Profile* before = nullptr;
+};
+
+TEST_F(MainFrameTypeList, LoadedWithTheFrameAndSavedWhenItGoes) {
   {
     // A list with one enumeration, as the editors would leave it.
     CTypeList list;
@@ -45,16 +55,9 @@ TEST(MainFrameTypeList, LoadedWithTheFrameAndSavedWhenItGoes) {
   EXPECT_NE(reloaded.FindEnum("Farbe"), nullptr);
   EXPECT_NE(reloaded.FindEnum("Form"), nullptr) << "the frame saved the changed list";
   EXPECT_TRUE(messages.asked.empty());
-  SetAppProfile(before);
 }
 
-TEST(MainFrameTypeList, AListTooLargeForTheMemoryIsReportedAsDamagedAndKept) {
-  ScriptedMessages messages;
-  QTemporaryDir dir;
-  MemoryProfile profile;
-  Profile* before = &AppProfile();
-  SetAppProfile(&profile);
-  profile.WriteString("TypeList", "Path", dir.path().toStdString());
+TEST_F(MainFrameTypeList, AListTooLargeForTheMemoryIsReportedAsDamagedAndKept) {
   const std::string file = dir.filePath("__TYPE__.lst").toStdString();
   std::vector<std::uint8_t> record;
   {
@@ -83,7 +86,6 @@ TEST(MainFrameTypeList, AListTooLargeForTheMemoryIsReportedAsDamagedAndKept) {
   // The frame went without writing over the list it could not read.
   EXPECT_EQ(*ReadWholeFile(file), record);
   EXPECT_EQ(messages.asked.size(), 1u);
-  SetAppProfile(before);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The type list through the real program: "Typenliste" from the main
+// frame's menu, a new enumeration and elementary class in its editors, the
+// class view's "Neues Attribut" offering them at once, and the list saved in
+// its folder when the program ends.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "dialogs/AllDialogs.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/typelist/DlgEditElementaryClass.h"
+#include "dialogs/typelist/DlgEditEnum.h"
+#include "dialogs/typelist/DlgEditTypeList.h"
+#include "model/Class.h"
+#include "model/DiagramClasses.h"
+#include "model/TypeList.h"
+#include "platform/core/Profile.h"
+#include "res/CommandTable.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+#include "views/ViewClasses.h"
+#include "workbench/ChildFrame.h"
+#include "workbench/DocProject.h"
+#include "workbench/KavorApp.h"
+#include "workbench/MainFrame.h"
+#include "workbench/ProjectDocument.h"
+#include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
+#include "workbench/WorkspaceBar.h"
+
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+constexpr int kNewAttributeType = 1039;
+
+TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
+  RegisterAllDialogs();
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  TempDir dir;
+  MemoryProfile profile;
+  Profile* before = &AppProfile();
+  SetAppProfile(&profile);
+  profile.WriteString("TypeList", "Path", dir.Path());
+
+  // A project with one class.
+  const std::string project = dir.File("Lager.txp");
+  {
+    CDocProject doc;
+    auto* general =
+        static_cast<CDiagramClasses*>(doc.CreateDiagram(1, doc.MakeDiagramName(0, 1), 0, nullptr));
+    ASSERT_NE(general, nullptr);
+    auto* artikel = new CClass;
+    artikel->SetName("Artikel");
+    artikel->SetRect(1500, -1500, 3900, -3300);
+    general->GetClasses().push_back(artikel);
+    ASSERT_TRUE(doc.OnSaveDocument(project));
+  }
+
+  {
+    CDocProjectFactory factory;
+    CKavorApp app;
+    app.SetProjectFactory(&factory);
+    ASSERT_TRUE(app.InitInstance({QString::fromStdString(project)}));
+    CMainFrame* frame = app.MainFrame();
+    CStartSplash::HideSplashScreen();
+    ProcessEvents();
+
+    // "Typenliste": a new enumeration and a new elementary class.
+    QAction* typeList = frame->Action(cmd::kTypeList);
+    ASSERT_TRUE(typeList->isEnabled());
+    {
+      ModalScript script;
+      script.Then([](CDlgModal& m) {
+        PressButton(m, edittypelist::kNewEnum);
+        PressButton(m, edittypelist::kNewClass);
+        m.OnOK();
+      });
+      script.Then([](CDlgModal& m) {
+        TypeText(m, editenum::kName, "Farbe");
+        PressButton(m, editenum::kNewEntry);
+        TypeText(m, editenum::kCurrentEntry, "Rot");
+        TypeText(m, editenum::kValue, "1");
+        m.OnOK();
+      });
+      script.Then([](CDlgModal& m) {
+        TypeText(m, elementaryclass::kName, "Punkt");
+        m.OnOK();
+      });
+      typeList->trigger();
+      ProcessEvents();
+      EXPECT_EQ(script.templates, (std::vector<int>{103, 211, 210}));
+      EXPECT_EQ(script.captions.front(), "Typenliste bearbeiten");
+    }
+    ASSERT_NE(frame->GetTypeList().FindEnum("Farbe"), nullptr);
+    EXPECT_EQ(frame->GetTypeList().FindEnum("Farbe")->GetValues(), std::vector<std::string>{"Rot = 1"});
+    ASSERT_NE(frame->GetTypeList().FindElementaryClass("Punkt"), nullptr);
+
+    // The project opens with its tree; a double click there opens the diagram.
+    CWorkspaceBar* bar = frame->GetWorkspaceBar();
+    CDocProject& opened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+    bar->ActivateItem(bar->ItemOf(opened.FindGeneralClassDiagram(1)));
+    ProcessEvents();
+
+    // A click on the class and "Neues Attribut": the type box offers both.
+    auto* view = dynamic_cast<CViewClasses*>(frame->ActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* host = dynamic_cast<CViewHost*>(frame->ChildFrames().back()->widget());
+    ASSERT_NE(host, nullptr);
+    auto* diagram = dynamic_cast<CDiagramClasses*>(view->GetBaseDiagram());
+    ASSERT_TRUE(diagram && diagram->GetClassCount() == 1);
+    // At 100 % and unscrolled a pixel is 15 twips, y downward.
+    const Rect box = diagram->GetClass(0)->GetRect();
+    QTest::mouseClick(host->viewport(), Qt::LeftButton, {},
+                      QPoint((box.left + box.right) / 2 / 15, -(box.top + box.bottom) / 2 / 15));
+    ProcessEvents();
+    ASSERT_NE(view->GetSelectedClass(), nullptr);
+    std::vector<std::string> offered;
+    {
+      ModalScript script;
+      script.Then([&](CDlgModal& m) {
+        if (auto* box = FindControlAs<QComboBox>(&m, kNewAttributeType))
+          for (int i = 0; i < box->count(); ++i) offered.push_back(box->itemText(i).toStdString());
+        m.OnCancel();
+      });
+      QAction* newAttribute = frame->Action(classcmd::NewAttribute);
+      ASSERT_TRUE(newAttribute->isEnabled());
+      newAttribute->trigger();
+      ProcessEvents();
+      EXPECT_EQ(script.templates, std::vector<int>{127});
+    }
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Farbe"), offered.end());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Punkt"), offered.end());
+    EXPECT_TRUE(messages.asked.empty());
+    app.CloseProject();
+  }
+
+  // The program saved the list in its folder as it ended.
+  CTypeList reread;
+  ASSERT_TRUE(reread.Load());
+  EXPECT_NE(reread.FindEnum("Farbe"), nullptr);
+  EXPECT_NE(reread.FindElementaryClass("Punkt"), nullptr);
+  SetAppProfile(before);
+}
+
+}  // namespace
