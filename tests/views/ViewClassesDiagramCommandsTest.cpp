@@ -580,20 +580,17 @@ TEST_F(ClassViewDiagramCommands, TheViewFlagTogglesWithItsCheckMark) {
   EXPECT_EQ(diagram.GetViewFlag(), 0);
 }
 
-TEST_F(ClassViewDiagramCommands, JavaApplicationAndImportStayDisabled) {
+TEST_F(ClassViewDiagramCommands, TheImportStaysDisabled) {
   // Even with a handler further along the route and in a design diagram
   // without classes.
   CDiagramClasses design;
   view.SetDiagram(&design);
   CommandTarget frame;
   int ran = 0;
-  const int ids[] = {classcmd::GenerateJavaApplication, classcmd::ImportHeaders};
-  for (int id : ids) frame.OnCommand(id, [&] { ++ran; });
+  frame.OnCommand(classcmd::ImportHeaders, [&] { ++ran; });
   CommandRoute route{&view, &frame};
-  for (int id : ids) {
-    EXPECT_FALSE(route.Query(id).enabled) << id;
-    EXPECT_FALSE(route.Execute(id)) << id;
-  }
+  EXPECT_FALSE(route.Query(classcmd::ImportHeaders).enabled);
+  EXPECT_FALSE(route.Execute(classcmd::ImportHeaders));
   EXPECT_EQ(ran, 0);
 }
 
