@@ -20,6 +20,7 @@
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "DesignRoad.h"
 #include "views/ViewClasses.h"
 #include "workbench/ChildFrame.h"
 #include "workbench/DocProject.h"
@@ -30,10 +31,6 @@
 #include "workbench/ViewHost.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // The real tools, but a started program is only recorded: the tests have
 // no display of their own.
@@ -53,7 +50,7 @@ constexpr int kNewClassName = 1148, kNewAttributeName = 1128, kNewAttributeType 
 void ClickOn(CViewHost& host, const CClass& c) {
   const Rect box = c.GetRect();
   QTest::mouseClick(host.viewport(), Qt::LeftButton, {}, QPoint((box.left + 150) / 15, -(box.top - 150) / 15));
-  ProcessEvents();
+  ProcessRoadEvents();
 }
 
 TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
@@ -63,28 +60,13 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
   RecordingStarts tools;
   SetToolService(&tools);
   TempDir home;
-  CDocProjectFactory factory;
-  CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
-
-  {
-    ModalScript script;
-    script.ThenOk();  // "Neues Projekt" as proposed
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
-  }
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
-  ASSERT_NE(project, nullptr);
-  ASSERT_TRUE(project->CreateDiagram(0, "Allgemeines OOD Klassendiagramm", 0, nullptr));
-  ProcessEvents();
-  auto* view = dynamic_cast<CViewClasses*>(frame->ActiveView());
+  DesignRoad road;
+  ASSERT_TRUE(road.started);
+  CMainFrame* frame = road.Frame();
+  CViewClasses* view = road.NewDesignDiagram();
   ASSERT_NE(view, nullptr);
+  CProjectDocument* project = road.Project();
   CDiagramClasses* design = view->GetClassDiagram();
-  ASSERT_TRUE(design && !design->IsAnalysis());
   auto* host = dynamic_cast<CViewHost*>(frame->ChildFrames().back()->widget());
   ASSERT_NE(host, nullptr);
 
@@ -101,11 +83,11 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
       m.OnOK();
     });
     frame->Action(classcmd::NewClass)->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
     ClickOn(*host, *design->GetClass(design->GetClassCount() - 1));
     ASSERT_TRUE(frame->Action(classcmd::NewAttribute)->isEnabled()) << name;
     frame->Action(classcmd::NewAttribute)->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
     EXPECT_EQ(script.templates.size(), 2u) << name;
   }
   ASSERT_EQ(design->GetClassCount(), 2);
@@ -119,7 +101,7 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
   ClickOn(*host, *kunde);
   ASSERT_TRUE(frame->Action(classcmd::NewAssociation)->isEnabled());
   frame->Action(classcmd::NewAssociation)->trigger();
-  ProcessEvents();
+  ProcessRoadEvents();
   ClickOn(*host, *konto);
   ASSERT_EQ(design->GetConnectionCount(), 1);
   CConnection* owns = design->GetConnection(0);
@@ -142,7 +124,7 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
       ASSERT_TRUE(PressButton(m, kIdOk));
     });
     generate->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
     EXPECT_EQ(script.captions, std::vector<std::string>{"Anwendungsgeneration"});
   }
   SetToolService(nullptr);
@@ -180,7 +162,7 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
                            "dialog=Erfassen - Kunde fields=1 table=0x1\n", "dialog=Erfassen - Konto fields=1 table=1x1 []\n",
                            "list=table=1x1 [Berger]\n"})
     EXPECT_NE(shown.output.find(line), std::string::npos) << line << shown.output;
-  app.CloseProject();
+  road.app.CloseProject();
 }
 
 }  // namespace
