@@ -190,6 +190,21 @@ bool CViewEditing::TrackSelection(Point mouse, TrackedDone done) {
   });
 }
 
+bool CViewEditing::TrackSelectionMove(Point mouse) {
+  return TrackSelection(mouse, [this](CElementBase& element, const std::optional<Rect>& moved) {
+    if (moved && moved->left > 0 && moved->top < 0) {
+      CUndoStep step(*this);
+      element.SetRect(*moved);
+    }
+    element.InvalidateLayout();
+  });
+}
+
+Point CViewEditing::NearVisibleCorner(int dx, int dy) const {
+  const Rect visible = GetVisibleRect();
+  return Point(visible.left + dx, visible.top + dy);
+}
+
 void CViewEditing::OnLButtonDblClk(const MouseEvent&) {
   if (!m_connectMode) OnEdit();
 }

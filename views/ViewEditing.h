@@ -33,6 +33,8 @@ class CElementBase;
 // Command numbers shared by the editing views.
 namespace editcmd {
 constexpr int Undo = 57643, Redo = 57644, Edit = 32835, Delete = 32783;
+// The frame's command that the context menus offer.
+constexpr int Workspace = 32770;
 }
 
 class CViewEditing : public CViewBase {
@@ -166,6 +168,14 @@ class CViewEditing : public CViewBase {
   // press did not hit the frame.
   using TrackedDone = std::function<void(CElementBase& element, const std::optional<Rect>& moved)>;
   bool TrackSelection(Point mouse, TrackedDone done);
+  // Drags the selected element's frame.  A frame that ends with its
+  // top-left corner inside the diagram area (left > 0, top < 0) is given
+  // to the element after an undo step; elsewhere the drag moves nothing.
+  // The element is laid out again either way.
+  bool TrackSelectionMove(Point mouse);
+  // Where a tool of the palette puts a new element: the top-left corner of
+  // the visible part of the diagram, moved by (dx, dy).
+  Point NearVisibleCorner(int dx, int dy) const;
   // Places or hides the selection frame at the end of a view's drawing.
   void PlaceTracker();
   // Shows a context menu at a client point and runs the chosen command.

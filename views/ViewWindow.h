@@ -12,9 +12,10 @@ enum class ScrollBar { Horizontal = 0, Vertical = 1 };
 // What happened on a scroll bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition, Top, Bottom, EndScroll };
 
-// The last three are the class view's connection cursors (resources 153,
-// 204 and 155): association or composition, inheritance, and connections
-// that start at a connection.
+// Then the class view's connection cursors (resources 153, 204 and 155):
+// association or composition, inheritance, and connections that start at a
+// connection; the business-process view's (187 and 189): from an actor and
+// from a text bubble; the object view's link cursor (190).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -26,7 +27,10 @@ enum class CursorShape {
   Wait,
   ConnectAssociation,
   ConnectInheritance,
-  ConnectConstraint
+  ConnectConstraint,
+  ConnectFromActor,
+  ConnectFromBubble,
+  ConnectLink,
 };
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a

@@ -10,6 +10,7 @@
 #include "model/DiagramClasses.h"
 #include "platform/core/Profile.h"
 #include "support/Fakes.h"
+#include "views/ViewFactory.h"
 #include "workbench/DocProject.h"
 #include "workbench/DocProjectFakes.h"
 
@@ -139,13 +140,26 @@ TEST_F(DocProjectList, CreateDiagramFillsInAndOpensIt) {
   EXPECT_EQ(doc.FindDiagramByName("k"), nullptr);
 }
 
-TEST_F(DocProjectList, KindsWithoutADiagramClassCreateNothing) {
-  for (int kind : {-1, 1, 2, 3, 4, 5}) {
-    EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
-  }
+TEST_F(DocProjectList, KindsWithoutADiagramClassOrAViewCreateNothing) {
+  std::vector<int> refused = {-1, 5};
+  for (int kind : {kDiagramSequence, kDiagramState})
+    if (!HasViewForKind(kind)) refused.push_back(kind);  // until their views exist
+  for (int kind : refused) EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
   EXPECT_TRUE(doc.GetDiagrams().empty());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(DocProjectList, NewBusinessProcessAndObjectDiagramsOpenTheirWindows) {
+  for (auto [kind, name] : {std::pair{kDiagramUseCase, "Verkauf"}, std::pair{kDiagramObject, "Kunden"}}) {
+    CDiagramBase* d = doc.CreateDiagram(1, name, kind, nullptr);
+    ASSERT_NE(d, nullptr) << kind;
+    EXPECT_EQ(d->GetKind(), kind);
+    EXPECT_EQ(d->IsGeneral(), 0);
+    EXPECT_EQ(windows.opened.back(), name);
+  }
+  EXPECT_EQ(doc.GetDiagrams().size(), 2u);
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DocProjectList, OpeningAnOpenDiagramActivatesItsWindow) {
