@@ -1,8 +1,8 @@
 // The road of a project file with state, business-process and object
 // diagrams through the real program: opened from the command line, listed
-// in the workspace tree (not yet shown in windows), saved byte for byte and
-// reopened equal; a damaged element list is refused and the open project
-// stays.
+// in the workspace tree (state diagrams not yet shown in windows), saved
+// byte for byte and reopened equal; a damaged element list is refused and
+// the open project stays.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -178,7 +178,7 @@ TEST_F(MixedDiagramRoad, OpenListSaveAndReopenByteForByte) {
                                       "      Lager"}));
   for (CDiagramBase* d : Doc()->GetDiagrams()) EXPECT_EQ(DiagramIntegrity(*d), "") << d->GetName();
 
-  // Their windows come with their views: not shown, and not made new.
+  // State diagrams' windows come with their view: not shown, and not made new.
   CDiagramBase* state = Doc()->FindDiagramByName("Lampe schalten");
   ASSERT_NE(state, nullptr);
   EXPECT_FALSE(TreeCommandEnabled(state, cmd::kTreeShow));
