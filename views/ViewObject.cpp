@@ -31,6 +31,7 @@ void CViewObject::OnDraw(DrawContext& dc) {
   // From the head: objects and notes first, the links on top of them.
   if (CDiagramObject* copy = GetWorkingObjectDiagram())
     for (const auto& item : copy->GetElements().GetItems()) item->Draw(dc, *this);
+  DrawSegmentDrag(dc);
   PlaceTracker();
 }
 
@@ -70,14 +71,6 @@ void CViewObject::OnConnect() {
   if (CanConnect()) BeginConnectMode(GetSelection());
 }
 
-void CViewObject::OnMouseMove(const MouseEvent& e) {
-  if (!IsConnectMode()) {
-    CViewEditing::OnMouseMove(e);
-    return;
-  }
-  if (CViewWindow* w = GetWindow()) w->SetCursorShape(CursorShape::ConnectLink);
-}
-
 // ---------------------------------------------------------------- mouse
 
 void CViewObject::OnLButtonDown(const MouseEvent& e) {
@@ -102,9 +95,15 @@ void CViewObject::OnLButtonDown(const MouseEvent& e) {
   }
   OfferClickToInfoBlock(p, e.pos);
   CElementBase* selected = GetSelection();
-  if (!IsInfoBlockSelected() && !IsConnectMode() && selected &&
-      selected->GetTypeId() != elementtype::ClassOrConnection)
-    TrackSelectionMove(e.pos);
+  if (!IsInfoBlockSelected() && !IsConnectMode() && selected) {
+    if (auto* link = dynamic_cast<CConnection*>(selected)) {
+      // The step comes first: the route changes when the drag ends.
+      CUndoStep step(*this);
+      BeginSegmentDrag(*link, p);
+    } else {
+      TrackSelectionMove(e.pos);
+    }
+  }
   Invalidate(false);
 }
 

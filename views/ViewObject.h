@@ -30,11 +30,10 @@ class CViewObject : public CViewEditing {
 
   void OnDraw(DrawContext& dc) override;
   // Selects what was hit; in connect mode an element that may end a link,
-  // other than the source, ends it.  Otherwise a press on the selection's
-  // frame moves an object or a note.
+  // other than the source, ends it.  Otherwise a press on a link drags the
+  // route segment under the mouse, a press on the frame of an object or a
+  // note moves it.
   void OnLButtonDown(const MouseEvent& e) override;
-  // In connect mode the cursor shows that a link is being drawn.
-  void OnMouseMove(const MouseEvent& e) override;
 
   // Runs the object dialog on a new object; on OK the object is added at
   // the model point after an undo step and selected.  On Cancel nothing
@@ -52,6 +51,7 @@ class CViewObject : public CViewEditing {
   void InvalidateWorkingCopyLayout() override;
   std::unique_ptr<CElementBase> RemoveFromWorkingCopy(const CElementBase* element) override;
   CElementBase* GetFirstElement() const override;
+  CursorShape GetConnectModeCursor() const override { return CursorShape::ConnectLink; }
 
  private:
   void RegisterCommands();

@@ -68,15 +68,10 @@ void CViewUseCase::OnConnect() {
   if (CanConnect()) BeginConnectMode(GetSelection());
 }
 
-void CViewUseCase::OnMouseMove(const MouseEvent& e) {
-  if (!IsConnectMode()) {
-    CViewEditing::OnMouseMove(e);
-    return;
-  }
+CursorShape CViewUseCase::GetConnectModeCursor() const {
   const CElementBase* source = GetConnectionSource();
-  const bool fromBubble = source && source->GetTypeId() == elementtype::TextBubble;
-  if (CViewWindow* w = GetWindow())
-    w->SetCursorShape(fromBubble ? CursorShape::ConnectFromBubble : CursorShape::ConnectFromActor);
+  return source && source->GetTypeId() == elementtype::TextBubble ? CursorShape::ConnectFromBubble
+                                                                  : CursorShape::ConnectFromActor;
 }
 
 // ---------------------------------------------------------------- mouse

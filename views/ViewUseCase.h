@@ -35,8 +35,6 @@ class CViewUseCase : public CViewEditing {
   // kind than the source ends the connection.  Otherwise a press on the
   // selection's frame moves it (the boundary is also resized).
   void OnLButtonDown(const MouseEvent& e) override;
-  // In connect mode the cursor tells what the connection starts from.
-  void OnMouseMove(const MouseEvent& e) override;
 
   // Creates an element at a model point (top-left corner; a bubble's centre)
   // after an undo step and selects it.
@@ -57,6 +55,8 @@ class CViewUseCase : public CViewEditing {
   CElementBase* GetFirstElement() const override;
   // All eight handles for the boundary, none for the rest.
   int GetSelectionHandles(const CElementBase& element) const override;
+  // The cursor tells what the connection starts from.
+  CursorShape GetConnectModeCursor() const override;
 
  private:
   void RegisterCommands();

@@ -12,10 +12,13 @@ enum class ScrollBar { Horizontal = 0, Vertical = 1 };
 // What happened on a scroll bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition, Top, Bottom, EndScroll };
 
-// Then the class view's connection cursors (resources 153, 204 and 155):
-// association or composition, inheritance, and connections that start at a
-// connection; the business-process view's (187 and 189): from an actor and
-// from a text bubble; the object view's link cursor (190).
+// ConnectAssociation, ConnectInheritance and ConnectConstraint are the class
+// view's connection cursors (resources 153, 204 and 155): association or
+// composition, inheritance, and connections that start at a connection.
+// ConnectTransition marks the state view's transition drawing (151),
+// ConnectFromActor and ConnectFromBubble the business-process view's
+// connections from an actor and from a text bubble (187 and 189),
+// ConnectLink the object view's links (190).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -28,6 +31,7 @@ enum class CursorShape {
   ConnectAssociation,
   ConnectInheritance,
   ConnectConstraint,
+  ConnectTransition,
   ConnectFromActor,
   ConnectFromBubble,
   ConnectLink,

@@ -181,6 +181,33 @@ TEST_F(ViewObjectTest, ObjectsAndNotesAreMovedNeverResized) {
   EXPECT_EQ(steps, 2) << "the link and the one move";
 }
 
+TEST_F(ViewObjectTest, APressOnALinkDragsItsRouteSegment) {
+  auto c = std::make_unique<CElementObject>(Copy());
+  c->SetObjectName("c");
+  c->SetRect(8000, -9000, 0, 0);
+  CElementBase* far = Copy()->AddElement(std::move(c));
+  view.Select(A());
+  Run(oc::Connect);
+  Click(Inside(*far));
+  auto* link = Link(4);
+  ASSERT_NE(link, nullptr);
+  Paint();
+  // From a's right edge across to c: the middle segment runs down, halfway.
+  ASSERT_EQ(link->GetBendPoints().size(), 4u);
+  const int x = link->GetBendPoints()[1].x;
+  const int y = (link->GetBendPoints()[1].y + link->GetBendPoints()[2].y) / 2;
+  Drag({x, y}, {x + 300, y});
+  EXPECT_FALSE(view.IsSegmentDragging());
+  EXPECT_PRED2(NearPoint, link->GetBendPoints()[1], Point(x + 300, link->GetBendPoints()[1].y));
+  EXPECT_TRUE(link->HasCustomRoute());
+  // The step was taken with the press: undo gives the route back.
+  Run(editcmd::Undo);
+  Paint();
+  EXPECT_EQ(Link(4)->GetBendPoints()[1].x, x);
+  EXPECT_FALSE(Link(4)->HasCustomRoute());
+  EXPECT_EQ(Integrity(), "");
+}
+
 TEST_F(ViewObjectTest, DeletingAnObjectDeletesItsLinks) {
   view.Select(A());
   Run(oc::Connect);
