@@ -79,6 +79,7 @@ void CViewObject::OnLButtonDown(const MouseEvent& e) {
   const Point p = ToDiagram(e);
   CElementBase* hit = copy->HitTest(p.x, p.y);
   Select(hit);
+  bool linked = false;
   if (IsConnectMode()) {
     CElementBase* source = GetConnectionSource();
     // Notes end no link, and an element is not linked to itself.
@@ -91,11 +92,13 @@ void CViewObject::OnLButtonDown(const MouseEvent& e) {
       CElementBase* added = copy->AddElement(std::move(link));
       EndConnectMode();
       Select(added);
+      linked = true;
     }
   }
   OfferClickToInfoBlock(p, e.pos);
   CElementBase* selected = GetSelection();
-  if (!IsInfoBlockSelected() && !IsConnectMode() && selected) {
+  // The press that ends a link only makes it: one step, which one undo takes back.
+  if (!linked && !IsInfoBlockSelected() && !IsConnectMode() && selected) {
     if (auto* link = dynamic_cast<CConnection*>(selected)) {
       // The step comes first: the route changes when the drag ends.
       CUndoStep step(*this);

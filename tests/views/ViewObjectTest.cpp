@@ -143,8 +143,10 @@ TEST_F(ViewObjectTest, LinksNeverLeadBackToTheirSourceNorToANote) {
   view.Select(Note());
   EXPECT_FALSE(Enabled(oc::Connect));
 
+  // One undo takes the new link back.
   Run(editcmd::Undo);
   EXPECT_EQ(Copy()->GetElements().GetCount(), 3);
+  EXPECT_FALSE(Enabled(editcmd::Undo));
   EXPECT_EQ(Integrity(), "");
 }
 
@@ -182,11 +184,13 @@ TEST_F(ViewObjectTest, ObjectsAndNotesAreMovedNeverResized) {
 }
 
 TEST_F(ViewObjectTest, APressOnALinkDragsItsRouteSegment) {
+  CElementBase* a = A();
   auto c = std::make_unique<CElementObject>(Copy());
   c->SetObjectName("c");
   c->SetRect(8000, -9000, 0, 0);
   CElementBase* far = Copy()->AddElement(std::move(c));
-  view.Select(A());
+  Paint();
+  view.Select(a);
   Run(oc::Connect);
   Click(Inside(*far));
   auto* link = Link(4);
