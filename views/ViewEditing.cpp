@@ -117,6 +117,14 @@ void CViewEditing::BeginConnectMode(CElementBase* source) {
   m_connectMode = true;
 }
 
+bool CViewEditing::CanConnectSelection() const {
+  return !m_connectMode && m_selection && m_selection->CanConnectFrom();
+}
+
+void CViewEditing::ConnectSelection() {
+  if (CanConnectSelection()) BeginConnectMode(m_selection);
+}
+
 void CViewEditing::EndConnectMode() {
   m_source = nullptr;
   m_connectMode = false;

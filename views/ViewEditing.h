@@ -84,6 +84,10 @@ class CViewEditing : public CViewBase {
   CElementBase* GetConnectionSource() const { return m_source; }
   // Starts drawing a connection from the element (ignored for null).
   void BeginConnectMode(CElementBase* source);
+  // Whether the selection may start a connection, none being drawn.
+  bool CanConnectSelection() const;
+  // Starts drawing a connection from the selection when it may start one.
+  void ConnectSelection();
   // Leaves connect mode and forgets the source.
   void EndConnectMode();
   // Puts the selection frame around the selected element; clears the

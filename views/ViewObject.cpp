@@ -16,7 +16,7 @@ void CViewObject::RegisterCommands() {
   OnCommand(NewObjectTool, [this] { AddObject(NearVisibleCorner(1000, -1000)); }, addingObject);
   OnCommand(NewInfoBox, [this] { AddInfoBox(GetLastRightClick()); }, addingNote);
   OnCommand(NewInfoBoxTool, [this] { AddInfoBox(NearVisibleCorner(1000, -2000)); }, addingNote);
-  OnCommand(Connect, [this] { OnConnect(); }, [this](CmdUI& ui) { ui.Enable(CanConnect()); });
+  OnCommand(Connect, [this] { ConnectSelection(); }, [this](CmdUI& ui) { ui.Enable(CanConnectSelection()); });
 }
 
 CDiagramObject* CViewObject::GetWorkingObjectDiagram() const {
@@ -62,14 +62,6 @@ void CViewObject::AddInfoBox(Point at) {
 }
 
 // ---------------------------------------------------------------- linking
-
-bool CViewObject::CanConnect() const {
-  return !IsConnectMode() && GetSelection() && GetSelection()->CanConnectFrom();
-}
-
-void CViewObject::OnConnect() {
-  if (CanConnect()) BeginConnectMode(GetSelection());
-}
 
 // ---------------------------------------------------------------- mouse
 

@@ -41,8 +41,6 @@ class CViewObject : public CViewEditing {
   void AddObject(Point at);
   // Adds a note at a model point after an undo step and selects it.
   void AddInfoBox(Point at);
-  // Starts a link from the selection when it may start one.
-  void OnConnect();
 
  protected:
   int GetPaletteKind() const override { return kPaletteKind; }
@@ -56,5 +54,4 @@ class CViewObject : public CViewEditing {
  private:
   void RegisterCommands();
   bool CanAddObject() const;
-  bool CanConnect() const;
 };

@@ -15,7 +15,7 @@ void CViewUseCase::RegisterCommands() {
   OnCommand(NewTextBubbleTool, [this] { AddTextBubble(NearVisibleCorner(1000, -3000)); }, creating);
   OnCommand(NewInfoBox, [this] { AddInfoBox(GetLastRightClick()); }, creating);
   OnCommand(NewInfoBoxTool, [this] { AddInfoBox(NearVisibleCorner(1000, -2000)); }, creating);
-  OnCommand(Connect, [this] { OnConnect(); }, [this](CmdUI& ui) { ui.Enable(CanConnect()); });
+  OnCommand(Connect, [this] { ConnectSelection(); }, [this](CmdUI& ui) { ui.Enable(CanConnectSelection()); });
 }
 
 CDiagramUseCase* CViewUseCase::GetWorkingUseCase() const { return static_cast<CDiagramUseCase*>(GetWorkingCopy()); }
@@ -61,12 +61,6 @@ void CViewUseCase::AddInfoBox(Point at) {
 }
 
 // ---------------------------------------------------------------- connecting
-
-bool CViewUseCase::CanConnect() const { return !IsConnectMode() && GetSelection() && GetSelection()->CanConnectFrom(); }
-
-void CViewUseCase::OnConnect() {
-  if (CanConnect()) BeginConnectMode(GetSelection());
-}
 
 CursorShape CViewUseCase::GetConnectModeCursor() const {
   const CElementBase* source = GetConnectionSource();

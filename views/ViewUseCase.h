@@ -41,8 +41,6 @@ class CViewUseCase : public CViewEditing {
   void AddActor(Point at);
   void AddTextBubble(Point at);
   void AddInfoBox(Point at);
-  // Starts a connection from the selection when it may start one.
-  void OnConnect();
 
   bool CanDelete() const override;
 
@@ -62,5 +60,4 @@ class CViewUseCase : public CViewEditing {
   void RegisterCommands();
   void AddElement(std::unique_ptr<CElementBase> element, const Rect& rect);
   bool CanCreate() const;
-  bool CanConnect() const;
 };
