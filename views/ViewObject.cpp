@@ -45,7 +45,10 @@ void CViewObject::AddObject(Point at) {
   CDiagramObject* copy = GetWorkingObjectDiagram();
   if (!copy) return;
   auto object = std::make_unique<CElementObject>(copy);
-  if (!object->Edit()) return;
+  if (!object->Edit()) {
+    Select(nullptr);
+    return;
+  }
   CUndoStep step(*this);
   // The object takes its size from its text when it is drawn.
   object->SetRect(at.x, at.y, 0, 0);

@@ -37,7 +37,7 @@ class CViewObject : public CViewEditing {
 
   // Runs the object dialog on a new object; on OK the object is added at
   // the model point after an undo step and selected.  On Cancel nothing
-  // changes.
+  // is added and nothing is selected.
   void AddObject(Point at);
   // Adds a note at a model point after an undo step and selects it.
   void AddInfoBox(Point at);

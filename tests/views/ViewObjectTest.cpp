@@ -56,6 +56,7 @@ TEST_F(ViewObjectTest, NewObjectsComeFromTheirDialogAndOnlyOnOk) {
     EXPECT_NE(dynamic_cast<EditObjectRequest&>(r).owner, nullptr);
     return kIdCancel;
   });
+  view.Select(A());
   ASSERT_TRUE(Enabled(oc::NewObjectTool));
   Run(oc::NewObjectTool);
   EXPECT_EQ(dialogs.templates, std::vector<int>{EditObjectRequest::kTemplateId});
