@@ -12,7 +12,9 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramFactory.h"
+#include "model/DiagramState.h"
 #include "views/ViewFactory.h"
+#include "dialogs/SmallDialogRequests.h"
 #include "model/DiagramKindNames.h"
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
@@ -217,6 +219,14 @@ CDiagramBase* CDocProject::CreateDiagram(int analysis, const std::string& name, 
   if (!diagram) return nullptr;
   diagram->SetAuthors(m_authors);
   if (diagram->IsClassDiagram()) diagram->SetVersion(m_version);
+  // A state diagram below a class diagram shows the behaviour of one of its
+  // classes.
+  if (auto* state = dynamic_cast<CDiagramState*>(diagram.get()); state && parent) {
+    ChooseClassRequest choose(parent);
+    if (RunModalDialog(choose) != kIdOk) return nullptr;
+    state->SetOwnerClassName(choose.className);
+    state->SetDescription("Verwendete Klasse: " + choose.className);
+  }
   const LocalTime now = Now();
   char date[48];
   std::snprintf(date, sizeof date, "%u.%u.%u", unsigned(now.day), unsigned(now.month), unsigned(now.year));
