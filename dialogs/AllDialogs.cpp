@@ -3,6 +3,7 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/elements/ElementDialogs.h"
 #include "dialogs/options/OptionsSheetRequest.h"
 #include "dialogs/project/ProjectDialogRequests.h"
 #include "dialogs/generators/GeneratorDialogs.h"
@@ -16,4 +17,5 @@ void RegisterAllDialogs() {
   RegisterOptionsSheet();
   RegisterGeneratorDialogs();
   RegisterTypeListDialogs();
+  RegisterElementDialogs();
 }
