@@ -74,6 +74,8 @@ class CViewEditing : public CViewBase {
   void OnEditRedo();
   bool CanUndo() const { return m_history.CanUndo(); }
   bool CanRedo() const { return m_history.CanRedo(); }
+  // The states kept (read only): how many steps lie behind the shown one.
+  const CDiagramHistory& GetHistory() const { return m_history; }
 
   // --- selection and connect mode ---
   CElementBase* GetSelection() const { return m_selection; }

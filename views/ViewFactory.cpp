@@ -4,6 +4,7 @@
 #include "model/DiagramFactory.h"
 #include "views/ViewClasses.h"
 #include "views/ViewObject.h"
+#include "views/ViewState.h"
 #include "views/ViewUseCase.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr ViewOfKind kViews[] = {
     {kDiagramClasses, Make<CViewClasses>},
     {kDiagramUseCase, Make<CViewUseCase>},
     {kDiagramObject, Make<CViewObject>},
+    {kDiagramState, Make<CViewState>},
 };
 
 const ViewOfKind* Find(int kind) {

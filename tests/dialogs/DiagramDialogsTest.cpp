@@ -101,16 +101,21 @@ TEST_F(NewDiagram, TabsParentsKindsAndProposedNamesFollowEachOther) {
 }
 
 TEST_F(NewDiagram, OffersOnlyKindsThatCanBeEdited) {
-  // Business-process and object diagrams have their views; sequence and
-  // state diagrams are offered once theirs exist.
+  // Business-process, object and state diagrams have their views; sequence
+  // diagrams are offered once theirs exists.
   std::vector<int> below = {kDiagramUseCase, kDiagramObject};
-  for (int kind : {kDiagramSequence, kDiagramState})
-    if (CanEditDiagramKind(kind)) below.push_back(kind);
+  if (CanEditDiagramKind(kDiagramSequence)) below.push_back(kDiagramSequence);
+  below.push_back(kDiagramState);
+  std::vector<int> alone = {kDiagramClasses};
+  alone.insert(alone.end(), below.begin(), below.end());
   CDlgNewDiagram dlg(&doc);
   ModalScript script;
   script.Then([&](CDlgModal& m) {
     EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
     EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames(below));
+    SelectIndex(m, newdiagram::kParent, 0);
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames(alone));
+    SelectIndex(m, newdiagram::kParent, 1);
     SelectIndex(m, newdiagram::kKinds, 1);
     PressButton(m, kIdOk);
   });

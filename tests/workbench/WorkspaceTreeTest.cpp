@@ -160,10 +160,9 @@ TEST_F(WorkspaceTree, ContextMenuEnablingFollowsTheItem) {
   hooks.canRename = hooks.canEditProperties = [] { return true; };
   bar.SetHooks(hooks);
 
-  // Sequence and state diagrams can be made and shown once their views exist.
-  auto sign = [](bool on) { return on ? std::string("+") : std::string("-"); };
-  const std::string seqOn = sign(CanEditDiagramKind(kDiagramSequence));
-  const std::string stateOn = sign(CanEditDiagramKind(kDiagramState));
+  // Sequence diagrams can be made and shown once their view exists.
+  const std::string seqOn = CanEditDiagramKind(kDiagramSequence) ? "+" : "-";
+  const std::string stateOn = "+";
   EXPECT_EQ(MenuState(bar.ProjectItem()), "32782+ 32805+ ");
   // new: classes, business process, object, sequence, state; then show, delete, rename, properties
   EXPECT_EQ(MenuState(bar.ModelItem(1)),

@@ -1,0 +1,113 @@
+#pragma once
+// The event sheet: one activity or event of a state in one of its forms,
+// each on a page of its own - "do" (an activity with arguments), "entry /
+// exit" (an action on entering or leaving) and "Auslöser" (a named trigger
+// with arguments, condition and action).  It opens on the page of the
+// event's kind; OK lets only the page shown at that moment write, so the
+// page switched to last decides the event's form.  The sheet works on the
+// request's copy of the event, which its caller takes back after OK.
+#include <string>
+
+#include "dialogs/DialogKit.h"
+#include "dialogs/state/EventDialogSupport.h"
+
+class CClass;
+class CElementEvent;
+struct EventSheetRequest;
+
+namespace eventsheet {
+// Page "do".
+enum : int { kDoArguments = 1223, kDoArgument = 1018, kDoActivity = 1120, kDoAdd = 1218, kDoRemove = 1143 };
+// Page "entry / exit".
+enum : int { kEntryExitAction = 1123, kActivityGroup = 30175, kEntry = 1220, kExit = 1140 };
+// Page "Auslöser".
+enum : int {
+  kNamedArguments = 1139,
+  kNamedAction = 1123,
+  kNamedArgument = 1018,
+  kNamedCondition = 1115,
+  kNamedName = 1128,
+  kNamedAdd = 1218,
+  kNamedRemove = 1143,
+};
+// Page indices.
+enum : int { kPageDo = 0, kPageEntryExit = 1, kPageNamed = 2 };
+}  // namespace eventsheet
+
+// The page index that shows an event of the kind.
+int EventSheetPageOf(int eventKind);
+
+class CDlgEventDo : public CDlgPropertyPage {
+ public:
+  static constexpr int kTemplateId = 171;
+  CDlgEventDo(CElementEvent& working, const CClass* ownerClass);
+
+ protected:
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnApply() override;
+
+ private:
+  std::string m_argument;
+  std::string m_activity;
+  CElementEvent& m_working;
+  const CClass* m_ownerClass;
+  CArgumentListPart m_arguments;
+};
+
+class CDlgEventEntryExit : public CDlgPropertyPage {
+ public:
+  static constexpr int kTemplateId = 175;
+  CDlgEventEntryExit(CElementEvent& working, const CClass* ownerClass);
+
+ protected:
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnApply() override;
+
+ private:
+  std::string m_action;
+  int m_choice = 0;  // 0 entry, 1 exit
+  CElementEvent& m_working;
+  const CClass* m_ownerClass;
+};
+
+class CDlgEventNamed : public CDlgPropertyPage {
+ public:
+  static constexpr int kTemplateId = 179;
+  CDlgEventNamed(CElementEvent& working, const CClass* ownerClass);
+
+ protected:
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnInitDialog() override;
+  bool OnApply() override;
+
+ private:
+  std::string m_action;
+  std::string m_argument;
+  std::string m_condition;
+  std::string m_name;
+  CElementEvent& m_working;
+  const CClass* m_ownerClass;
+  CArgumentListPart m_arguments;
+};
+
+class CDlgEventSheet : public CDlgPropertySheet {
+ public:
+  explicit CDlgEventSheet(EventSheetRequest& request, QWidget* parent = nullptr);
+
+  CElementEvent& GetWorkingEvent() { return m_working; }
+  // Only the page shown writes the event.
+  void OnOK() override;
+
+ private:
+  CElementEvent& m_working;
+  const CClass* m_ownerClass;
+  CDlgEventDo m_do;
+  CDlgEventEntryExit m_entryExit;
+  CDlgEventNamed m_named;
+};
+
+DialogTemplate EventDoTemplate();
+DialogTemplate EventEntryExitTemplate();
+DialogTemplate EventNamedTemplate();
