@@ -27,6 +27,7 @@
 #include "model/DiagramState.h"
 #include "model/ElementState.h"
 #include "platform/core/Archive.h"
+#include "platform/qt/WidgetPng.h"
 #include "res/CommandTable.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
@@ -244,6 +245,9 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   mouse.DoubleClick(on);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(first->GetName(), "einschalten / zuenden");
+
+  mouse.Paint();
+  SaveImageToTestOutput(host->viewport()->grab().toImage(), "road-state-view");
 
   // Undo takes the trigger back, redo brings it again.
   ASSERT_TRUE(frame->Action(cmd::kUndo)->isEnabled());
