@@ -151,6 +151,9 @@ class CViewClasses : public CViewBase {
   // the project has been saved; after OK the compiled application is
   // started when the dialog asks for it.
   void OnGenerateJavaApplication();
+  // "Header-Dateien" (Alt+P) while the diagram holds no class; the project
+  // is marked modified when a class was imported.
+  void OnImportHeaders();
   void OnToggleViewFlag();
 
   // --- printing ---

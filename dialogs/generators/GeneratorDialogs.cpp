@@ -3,7 +3,11 @@
 #include "dialogs/DialogRegistration.h"
 #include "dialogs/generators/DlgApplicationGeneration.h"
 #include "dialogs/generators/DlgCodeGeneration.h"
+#include "dialogs/generators/DlgGeneratedProjectInfo.h"
+#include "dialogs/generators/DlgImportHeaders.h"
+#include "dialogs/generators/GeneratedProjectInfoRequest.h"
 #include "views/GeneratorRequests.h"
+#include "views/ImportHeadersRequest.h"
 
 void RegisterGeneratorDialogs(DialogRegistry& registry) {
   registry.Register(CodeGenerationRequest::kTemplateId, [](DialogRequest& r) -> int {
@@ -19,5 +23,21 @@ void RegisterGeneratorDialogs(DialogRegistry& registry) {
     const int result = dialog.DoModal();
     if (result == kIdOk) q->runApplication = dialog.GetApplicationStart();
     return result;
+  });
+  registry.Register(ImportHeadersRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<ImportHeadersRequest*>(&r);
+    if (!q) return kIdCancel;
+    CDlgImportHeaders dialog(q->diagram);
+    const int result = dialog.DoModal();
+    q->imported = dialog.ImportedCount();
+    return result;
+  });
+  registry.Register(GeneratedProjectInfoRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<GeneratedProjectInfoRequest*>(&r);
+    if (!q) return kIdCancel;
+    CDlgGeneratedProjectInfo dialog;
+    dialog.SetDirectory(q->directory);
+    dialog.SetLogText(q->logText);
+    return dialog.DoModal();
   });
 }

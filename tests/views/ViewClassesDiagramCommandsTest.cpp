@@ -580,18 +580,4 @@ TEST_F(ClassViewDiagramCommands, TheViewFlagTogglesWithItsCheckMark) {
   EXPECT_EQ(diagram.GetViewFlag(), 0);
 }
 
-TEST_F(ClassViewDiagramCommands, TheImportStaysDisabled) {
-  // Even with a handler further along the route and in a design diagram
-  // without classes.
-  CDiagramClasses design;
-  view.SetDiagram(&design);
-  CommandTarget frame;
-  int ran = 0;
-  frame.OnCommand(classcmd::ImportHeaders, [&] { ++ran; });
-  CommandRoute route{&view, &frame};
-  EXPECT_FALSE(route.Query(classcmd::ImportHeaders).enabled);
-  EXPECT_FALSE(route.Execute(classcmd::ImportHeaders));
-  EXPECT_EQ(ran, 0);
-}
-
 }  // namespace
