@@ -51,11 +51,6 @@ void CDlgEditTransition::OnInitDialog() {
 void CDlgEditTransition::OnOK() {
   if (!UpdateData(true)) return;
   // A transition's label is always a named trigger.
-  m_working.Clear();
-  m_working.SetKind(kEventNamed);
-  m_working.SetName(m_event);
-  m_working.SetAction(m_action);
-  m_working.SetCondition(m_condition);
-  m_working.GetArguments() = m_arguments.Entries();
+  WriteTrigger(m_working, m_event, m_action, m_condition, m_arguments.Entries());
   EndDialog(kIdOk);
 }

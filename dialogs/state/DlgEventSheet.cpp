@@ -4,11 +4,9 @@
 
 using namespace eventsheet;
 
-namespace {
-void OfferOperations(CDlgForm& form, int combo, const CClass* ownerClass) {
-  for (const std::string& name : OfferedOperations(ownerClass)) form.AddString(combo, name);
+void CEventPage::OfferOperations(int combo) {
+  for (const std::string& name : OfferedOperations(m_ownerClass)) AddString(combo, name);
 }
-}  // namespace
 
 int EventSheetPageOf(int eventKind) {
   switch (eventKind) {
@@ -37,9 +35,7 @@ DialogTemplate EventDoTemplate() {
 }
 
 CDlgEventDo::CDlgEventDo(CElementEvent& working, const CClass* ownerClass)
-    : CDlgPropertyPage(EventDoTemplate()),
-      m_working(working),
-      m_ownerClass(ownerClass),
+    : CEventPage(EventDoTemplate(), working, ownerClass),
       m_arguments(*this, kDoArguments, kDoArgument, kDoAdd, kDoRemove) {}
 
 void CDlgEventDo::DoDataExchange(CDataExchange& dx) {
@@ -49,7 +45,7 @@ void CDlgEventDo::DoDataExchange(CDataExchange& dx) {
 
 void CDlgEventDo::OnInitDialog() {
   m_activity = m_working.GetDoActivity();
-  OfferOperations(*this, kDoActivity, m_ownerClass);
+  OfferOperations(kDoActivity);
   UpdateData(false);
   m_arguments.Fill(m_working.GetArguments(), ArgumentsAllowed(m_working));
 }
@@ -79,7 +75,7 @@ DialogTemplate EventEntryExitTemplate() {
 }
 
 CDlgEventEntryExit::CDlgEventEntryExit(CElementEvent& working, const CClass* ownerClass)
-    : CDlgPropertyPage(EventEntryExitTemplate()), m_working(working), m_ownerClass(ownerClass) {}
+    : CEventPage(EventEntryExitTemplate(), working, ownerClass) {}
 
 void CDlgEventEntryExit::DoDataExchange(CDataExchange& dx) {
   dx.Radio(kEntry, m_choice);
@@ -89,7 +85,7 @@ void CDlgEventEntryExit::DoDataExchange(CDataExchange& dx) {
 void CDlgEventEntryExit::OnInitDialog() {
   m_choice = m_working.GetKind() == kEventExit ? 1 : 0;
   m_action = m_working.GetAction();
-  OfferOperations(*this, kEntryExitAction, m_ownerClass);
+  OfferOperations(kEntryExitAction);
   UpdateData(false);
 }
 
@@ -124,9 +120,7 @@ DialogTemplate EventNamedTemplate() {
 }
 
 CDlgEventNamed::CDlgEventNamed(CElementEvent& working, const CClass* ownerClass)
-    : CDlgPropertyPage(EventNamedTemplate()),
-      m_working(working),
-      m_ownerClass(ownerClass),
+    : CEventPage(EventNamedTemplate(), working, ownerClass),
       m_arguments(*this, kNamedArguments, kNamedArgument, kNamedAdd, kNamedRemove) {}
 
 void CDlgEventNamed::DoDataExchange(CDataExchange& dx) {
@@ -141,18 +135,13 @@ void CDlgEventNamed::OnInitDialog() {
   m_action = m_working.GetAction();
   // The keyword of an activity is no trigger's name.
   m_name = m_working.GetKind() == kEventNamed ? m_working.GetName() : std::string();
-  OfferOperations(*this, kNamedAction, m_ownerClass);
+  OfferOperations(kNamedAction);
   UpdateData(false);
   m_arguments.Fill(m_working.GetArguments(), ArgumentsAllowed(m_working));
 }
 
 bool CDlgEventNamed::OnApply() {
-  m_working.Clear();
-  m_working.SetKind(kEventNamed);
-  m_working.SetName(m_name);
-  m_working.SetAction(m_action);
-  m_working.SetCondition(m_condition);
-  m_working.GetArguments() = m_arguments.Entries();
+  WriteTrigger(m_working, m_name, m_action, m_condition, m_arguments.Entries());
   return true;
 }
 

@@ -7,6 +7,7 @@
 // page switched to last decides the event's form.  The sheet works on the
 // request's copy of the event, which its caller takes back after OK.
 #include <string>
+#include <utility>
 
 #include "dialogs/DialogKit.h"
 #include "dialogs/state/EventDialogSupport.h"
@@ -37,7 +38,20 @@ enum : int { kPageDo = 0, kPageEntryExit = 1, kPageNamed = 2 };
 // The page index that shows an event of the kind.
 int EventSheetPageOf(int eventKind);
 
-class CDlgEventDo : public CDlgPropertyPage {
+// A page of the sheet: it shows and, when it is the page shown on OK,
+// writes the sheet's working event; its combo box offers the operations of
+// the owner class.
+class CEventPage : public CDlgPropertyPage {
+ protected:
+  CEventPage(DialogTemplate tmpl, CElementEvent& working, const CClass* ownerClass)
+      : CDlgPropertyPage(std::move(tmpl)), m_working(working), m_ownerClass(ownerClass) {}
+  void OfferOperations(int combo);
+
+  CElementEvent& m_working;
+  const CClass* m_ownerClass;
+};
+
+class CDlgEventDo : public CEventPage {
  public:
   static constexpr int kTemplateId = 171;
   CDlgEventDo(CElementEvent& working, const CClass* ownerClass);
@@ -50,12 +64,10 @@ class CDlgEventDo : public CDlgPropertyPage {
  private:
   std::string m_argument;
   std::string m_activity;
-  CElementEvent& m_working;
-  const CClass* m_ownerClass;
   CArgumentListPart m_arguments;
 };
 
-class CDlgEventEntryExit : public CDlgPropertyPage {
+class CDlgEventEntryExit : public CEventPage {
  public:
   static constexpr int kTemplateId = 175;
   CDlgEventEntryExit(CElementEvent& working, const CClass* ownerClass);
@@ -68,11 +80,9 @@ class CDlgEventEntryExit : public CDlgPropertyPage {
  private:
   std::string m_action;
   int m_choice = 0;  // 0 entry, 1 exit
-  CElementEvent& m_working;
-  const CClass* m_ownerClass;
 };
 
-class CDlgEventNamed : public CDlgPropertyPage {
+class CDlgEventNamed : public CEventPage {
  public:
   static constexpr int kTemplateId = 179;
   CDlgEventNamed(CElementEvent& working, const CClass* ownerClass);
@@ -87,8 +97,6 @@ class CDlgEventNamed : public CDlgPropertyPage {
   std::string m_argument;
   std::string m_condition;
   std::string m_name;
-  CElementEvent& m_working;
-  const CClass* m_ownerClass;
   CArgumentListPart m_arguments;
 };
 

@@ -34,6 +34,16 @@ std::vector<std::string> OfferedOperations(const CClass* owner) {
 
 bool ArgumentsAllowed(const CElementEvent& event) { return event.GetOwner() && !event.GetOwner()->IsAnalysis(); }
 
+void WriteTrigger(CElementEvent& event, const std::string& name, const std::string& action,
+                  const std::string& condition, std::vector<std::string> arguments) {
+  event.Clear();
+  event.SetKind(kEventNamed);
+  event.SetName(name);
+  event.SetAction(action);
+  event.SetCondition(condition);
+  event.GetArguments() = std::move(arguments);
+}
+
 // ---------------------------------------------------------------- argument list
 
 CArgumentListPart::CArgumentListPart(CDlgForm& form, int listId, int inputId, int addId, int removeId)

@@ -22,6 +22,11 @@ std::vector<std::string> OfferedOperations(const CClass* owner);
 // not an analysis diagram.
 bool ArgumentsAllowed(const CElementEvent& event);
 
+// Makes the event a named trigger with exactly these fields (the transition
+// dialog and the "Auslöser" page write this form).
+void WriteTrigger(CElementEvent& event, const std::string& name, const std::string& action,
+                  const std::string& condition, std::vector<std::string> arguments);
+
 // A list box of arguments, one per entry, edited through an input field:
 // "&Hinzufügen" appends an empty entry to type into, typing replaces the
 // selected entry, "&Entfernen" deletes it.

@@ -23,6 +23,7 @@
 #include "model/ElementEvent.h"
 #include "model/ElementState.h"
 #include "model/Operation.h"
+#include "platform/qt/WidgetPng.h"
 #include "support/Fakes.h"
 #include "views/StateViewRequests.h"
 
@@ -93,6 +94,7 @@ TEST_F(StateDialogs, TheTransitionDialogShowsItsLabelAndWritesANamedTrigger) {
   using namespace transitiondialog;
   script.Then([&](CDlgModal& m) {
     EXPECT_EQ(m.windowTitle().toStdString(), "Transition");
+    SaveImageToTestOutput(m.grab().toImage(), "dlg-transition");
     EXPECT_EQ(ControlText(m, kEvent), "klick");
     EXPECT_EQ(ControlText(m, kCondition), "aktiv");
     EXPECT_EQ(ControlText(m, kAction), "zeichne");
@@ -237,6 +239,7 @@ TEST_F(StateDialogs, EachPageShowsItsFormOfTheEvent) {
   EventSheetRequest doRequest(todo, "Aktivität", 0);
   script.Then([&](CDlgModal& m) {
     QWidget& page = Page(m, kPageDo);
+    SaveImageToTestOutput(m.grab().toImage(), "dlg-event-do");
     EXPECT_EQ(ControlText(page, kDoActivity), "warten");
     EXPECT_EQ(Entries(page, kDoArguments), std::vector<std::string>{"t"});
     EXPECT_EQ(ComboEntries(page, kDoActivity), (std::vector<std::string>{"dimmen", "schalten"}));
@@ -402,6 +405,7 @@ TEST_F(StateDialogs, TheStateSymbolIsPainted) {
     auto* symbol = FindControlAs<CPreviewArea>(&m, statedialog::kSymbol);
     ASSERT_NE(symbol, nullptr);
     picture = symbol->Render();
+    SaveImageToTestOutput(m.grab().toImage(), "dlg-state");
     m.OnCancel();
   });
   RunModalDialog(request);
@@ -457,6 +461,7 @@ TEST_F(StateDialogs, ThePseudoStateSymbolShowsOnlyWhileAProjectIsOpen) {
       auto* area = FindControlAs<CPreviewArea>(&m, id);
       EXPECT_TRUE(area && area->isVisibleTo(&m));
       if (area) picture = area->Render();
+      SaveImageToTestOutput(m.grab().toImage(), QString("dlg-small-state-%1").arg(kind));
       m.OnCancel();
     });
     RunModalDialog(request);

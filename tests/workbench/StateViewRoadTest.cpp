@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "model/DiagramState.h"
 #include "model/ElementState.h"
 #include "platform/core/Archive.h"
+#include "platform/qt/WidgetPng.h"
 #include "res/CommandTable.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
@@ -141,6 +143,10 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   // for the class chosen next.
   script.Then([](CDlgModal& m) {
     EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
+    // State diagrams come last in the kind list.
+    auto* kinds = FindControlAs<QListWidget>(&m, newdiagram::kKinds);
+    ASSERT_NE(kinds, nullptr);
+    SelectIndex(m, newdiagram::kKinds, kinds->count() - 1);
     EXPECT_EQ(ControlText(m, newdiagram::kKinds), "Zustandsdiagramm");
     TypeText(m, newdiagram::kName, "Lampe schalten");
     PressButton(m, kIdOk);
@@ -239,6 +245,9 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   mouse.DoubleClick(on);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(first->GetName(), "einschalten / zuenden");
+
+  mouse.Paint();
+  SaveImageToTestOutput(host->viewport()->grab().toImage(), "road-state-view");
 
   // Undo takes the trigger back, redo brings it again.
   ASSERT_TRUE(frame->Action(cmd::kUndo)->isEnabled());
