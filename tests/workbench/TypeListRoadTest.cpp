@@ -43,6 +43,16 @@ void ProcessEvents() {
 
 constexpr int kNewAttributeType = 1039;
 
+// Starts the program as a user does, its splash screen gone; null when it
+// did not start.
+CMainFrame* StartProgram(CKavorApp& app, CDocProjectFactory& factory, const QStringList& arguments) {
+  app.SetProjectFactory(&factory);
+  if (!app.InitInstance(arguments)) return nullptr;
+  CStartSplash::HideSplashScreen();
+  ProcessEvents();
+  return app.MainFrame();
+}
+
 TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   RegisterAllDialogs();
   ScriptedMessages messages;
@@ -70,11 +80,8 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   {
     CDocProjectFactory factory;
     CKavorApp app;
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({QString::fromStdString(project)}));
-    CMainFrame* frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    CMainFrame* frame = StartProgram(app, factory, {QString::fromStdString(project)});
+    ASSERT_NE(frame, nullptr);
 
     // "Typenliste": a new enumeration and a new elementary class.
     QAction* typeList = frame->Action(cmd::kTypeList);
@@ -178,11 +185,8 @@ TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
   {
     CDocProjectFactory factory;
     CKavorApp app;
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({}));
-    CMainFrame* frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    CMainFrame* frame = StartProgram(app, factory, {});
+    ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->GetTypeList().FindEnum("Farbe"), nullptr);
 
     // "Pfad" chooses the second folder, whose list is loaded; a new
