@@ -197,7 +197,8 @@ QWidget* EditorOf(QWidget& form, int id) {
 // Key presses with the characters of the text, as a keyboard sends them
 // (also characters that no key of the test's keyboard names).
 void TypeKeys(QWidget* editor, const std::string& text) {
-  for (QChar c : QString::fromStdString(text)) QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), {});
+  for (QChar c : QString::fromStdString(text))
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), {});
 }
 
 // Whether the edit still has the history of what was typed into it, which
