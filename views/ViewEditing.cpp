@@ -87,6 +87,7 @@ void CViewEditing::ShowWorkingCopy(CDiagramBase* copy) {
 void CViewEditing::ForgetWorkingCopyPointers() {
   // A drag holds the element it moves.
   CancelTracking();
+  CancelSegmentDrag();
   m_selection = nullptr;
   m_source = nullptr;
   m_connectMode = false;
@@ -114,6 +115,14 @@ void CViewEditing::BeginConnectMode(CElementBase* source) {
   if (!source) return;
   m_source = source;
   m_connectMode = true;
+}
+
+bool CViewEditing::CanConnectSelection() const {
+  return !m_connectMode && m_selection && m_selection->CanConnectFrom();
+}
+
+void CViewEditing::ConnectSelection() {
+  if (CanConnectSelection()) BeginConnectMode(m_selection);
 }
 
 void CViewEditing::EndConnectMode() {
@@ -190,11 +199,27 @@ bool CViewEditing::TrackSelection(Point mouse, TrackedDone done) {
   });
 }
 
+bool CViewEditing::TrackSelectionMove(Point mouse) {
+  return TrackSelection(mouse, [this](CElementBase& element, const std::optional<Rect>& moved) {
+    if (moved && moved->left > 0 && moved->top < 0) {
+      CUndoStep step(*this);
+      element.SetRect(*moved);
+    }
+    element.InvalidateLayout();
+  });
+}
+
+Point CViewEditing::NearVisibleCorner(int dx, int dy) const {
+  const Rect visible = GetVisibleRect();
+  return Point(visible.left + dx, visible.top + dy);
+}
+
 void CViewEditing::OnLButtonDblClk(const MouseEvent&) {
   if (!m_connectMode) OnEdit();
 }
 
 void CViewEditing::OnRButtonDown(const MouseEvent& e) {
+  CancelSegmentDrag();
   const Point p = ToDiagram(e);
   SetLastRightClick(p);
   if (m_connectMode) {
@@ -205,6 +230,61 @@ void CViewEditing::OnRButtonDown(const MouseEvent& e) {
   Select(HitTestWorkingCopy(p));
   if (m_selection) UpdateSelectionTracker();
   ShowContextMenu(m_selection ? 1 : 0, e.pos);
+}
+
+// ---------------------------------------------------------------- route segments
+
+bool CViewEditing::BeginSegmentDrag(CConnection& connection, Point diagram) {
+  CancelSegmentDrag();
+  if (!connection.BeginSegmentDrag(diagram.x, diagram.y)) return false;
+  m_dragged = &connection;
+  if (CViewWindow* w = GetWindow()) w->SetCapture();
+  return true;
+}
+
+void CViewEditing::CancelSegmentDrag() {
+  if (!m_dragged) return;
+  m_dragged->CancelSegmentDrag();
+  m_dragged = nullptr;
+  if (CViewWindow* w = GetWindow(); w && w->HasCapture()) w->ReleaseCapture();
+  Invalidate(false);
+}
+
+bool CViewEditing::IsTracking() const { return CViewBase::IsTracking() || m_dragged != nullptr; }
+
+void CViewEditing::OnMouseMove(const MouseEvent& e) {
+  if (m_dragged) {
+    const Point p = ToDiagram(e);
+    m_dragged->MoveSegmentDrag(p.x, p.y);
+    Invalidate(false);
+    return;
+  }
+  if (m_connectMode) {
+    if (CViewWindow* w = GetWindow()) w->SetCursorShape(GetConnectModeCursor());
+    return;
+  }
+  CViewBase::OnMouseMove(e);
+}
+
+void CViewEditing::OnLButtonUp(const MouseEvent& e) {
+  if (!m_dragged) return;
+  CConnection* dragged = m_dragged;
+  m_dragged = nullptr;
+  const Point p = ToDiagram(e);
+  dragged->MoveSegmentDrag(p.x, p.y);
+  if (CViewWindow* w = GetWindow(); w && w->HasCapture()) w->ReleaseCapture();
+  dragged->EndSegmentDrag();
+  Invalidate(false);
+}
+
+void CViewEditing::OnKeyDown(const KeyEvent& e) {
+  if (e.key == vk::Escape) CancelSegmentDrag();
+}
+
+void CViewEditing::OnCaptureLost() { CancelSegmentDrag(); }
+
+void CViewEditing::DrawSegmentDrag(DrawContext& dc) {
+  if (m_dragged && !IsPrinting()) m_dragged->DrawSegmentDrag(dc, *this);
 }
 
 void CViewEditing::ShowContextMenu(int subMenu, Point client) {

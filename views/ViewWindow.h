@@ -12,9 +12,13 @@ enum class ScrollBar { Horizontal = 0, Vertical = 1 };
 // What happened on a scroll bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition, Top, Bottom, EndScroll };
 
-// The last three are the class view's connection cursors (resources 153,
-// 204 and 155): association or composition, inheritance, and connections
-// that start at a connection.
+// ConnectAssociation, ConnectInheritance and ConnectConstraint are the class
+// view's connection cursors (resources 153, 204 and 155): association or
+// composition, inheritance, and connections that start at a connection.
+// ConnectTransition marks the state view's transition drawing (151),
+// ConnectFromActor and ConnectFromBubble the business-process view's
+// connections from an actor and from a text bubble (187 and 189),
+// ConnectLink the object view's links (190).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -26,7 +30,11 @@ enum class CursorShape {
   Wait,
   ConnectAssociation,
   ConnectInheritance,
-  ConnectConstraint
+  ConnectConstraint,
+  ConnectTransition,
+  ConnectFromActor,
+  ConnectFromBubble,
+  ConnectLink,
 };
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a

@@ -240,6 +240,11 @@ void CViewHost::SetCursorShape(CursorShape shape) {
     case CursorShape::ConnectAssociation: q = Qt::CrossCursor; break;
     case CursorShape::ConnectInheritance: q = Qt::UpArrowCursor; break;
     case CursorShape::ConnectConstraint: q = Qt::PointingHandCursor; break;
+    case CursorShape::ConnectTransition: q = Qt::DragLinkCursor; break;
+    // The business-process and object views' connect modes.
+    case CursorShape::ConnectFromActor: q = Qt::CrossCursor; break;
+    case CursorShape::ConnectFromBubble: q = Qt::PointingHandCursor; break;
+    case CursorShape::ConnectLink: q = Qt::DragLinkCursor; break;
     default: break;
   }
   viewport()->setCursor(q);
