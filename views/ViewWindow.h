@@ -16,6 +16,8 @@ enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPos
 // view's connection cursors (resources 153, 204 and 155): association or
 // composition, inheritance, and connections that start at a connection.
 // ConnectTransition marks the state view's transition drawing (151).
+// MessageStart and MessageTarget mark the sequence view's message drawing
+// before and after the sender was chosen (147, 149).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -28,7 +30,9 @@ enum class CursorShape {
   ConnectAssociation,
   ConnectInheritance,
   ConnectConstraint,
-  ConnectTransition
+  ConnectTransition,
+  MessageStart,
+  MessageTarget
 };
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a

@@ -100,18 +100,16 @@ TEST_F(NewDiagram, TabsParentsKindsAndProposedNamesFollowEachOther) {
 }
 
 TEST_F(NewDiagram, OffersOnlyKindsThatCanBeEdited) {
-  // Class diagrams are the kind with a view so far: below a parent nothing
-  // is offered, and nothing can be confirmed.
+  // Class and sequence diagrams are the kinds with a view so far: below a
+  // parent only sequence diagrams are offered.
   CDlgNewDiagram dlg(&doc);
   ModalScript script;
   script.Then([&](CDlgModal& m) {
     EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
-    EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
-    EXPECT_FALSE(IsEnabled(m, kIdOk));
-    m.OnOK();  // Return does what the disabled button would
-    EXPECT_FALSE(m.IsEnded());
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramSequence}));
+    EXPECT_TRUE(IsEnabled(m, kIdOk));
     SelectIndex(m, newdiagram::kParent, 0);
-    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses}));
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses, kDiagramSequence}));
     EXPECT_TRUE(IsEnabled(m, kIdOk));
     PressButton(m, kIdOk);
   });
@@ -119,6 +117,18 @@ TEST_F(NewDiagram, OffersOnlyKindsThatCanBeEdited) {
   EXPECT_EQ(dlg.GetDiagramKind(), kDiagramClasses);
   EXPECT_EQ(dlg.GetName(), "Klassendiagramm Nr.1");
   EXPECT_EQ(dlg.GetParentDiagram(), nullptr);
+
+  // Without any editable kind below a parent, nothing can be confirmed.
+  CDlgNewDiagram none(&doc, nullptr, [](int kind) { return kind == kDiagramClasses; });
+  ModalScript again;
+  again.Then([&](CDlgModal& m) {
+    EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
+    EXPECT_FALSE(IsEnabled(m, kIdOk));
+    m.OnOK();  // Return does what the disabled button would
+    EXPECT_FALSE(m.IsEnded());
+    m.OnCancel();
+  });
+  EXPECT_EQ(none.DoModal(), kIdCancel);
 }
 
 TEST_F(NewDiagram, AnEmptyNameDisablesOkAndATakenOneIsRefused) {

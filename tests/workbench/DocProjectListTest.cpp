@@ -140,7 +140,7 @@ TEST_F(DocProjectList, CreateDiagramFillsInAndOpensIt) {
 }
 
 TEST_F(DocProjectList, KindsWithoutADiagramClassCreateNothing) {
-  for (int kind : {-1, 1, 2, 3, 4, 5}) {
+  for (int kind : {-1, 1, 2, 4, 5}) {
     EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
   }
   EXPECT_TRUE(doc.GetDiagrams().empty());

@@ -1,0 +1,270 @@
+// The road of a sequence diagram through the real program: a new project
+// from "Neu", a design sequence diagram from "Diagramm hinzufügen" that
+// opens in its window with its actor, two objects from the palette, calls
+// drawn with the mouse, return messages switched off and on in the context
+// menu, a created object, undo and redo; then saved, opened again and equal.
+//
+// The role dialog is answered here as the user fills it in; every other
+// dialog is the program's own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "dialogs/AllDialogs.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/project/DlgNewDiagram.h"
+#include "dialogs/project/DlgNewProject.h"
+#include "model/DiagramSequence.h"
+#include "model/SequenceDialogRequests.h"
+#include "res/CommandTable.h"
+#include "support/DiagramIntegrity.h"
+#include "support/Fakes.h"
+#include "views/ViewSequence.h"
+#include "workbench/ChildFrame.h"
+#include "workbench/DocProject.h"
+#include "workbench/KavorApp.h"
+#include "workbench/MainFrame.h"
+#include "workbench/ProjectDocument.h"
+#include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
+
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+std::vector<std::uint8_t> Store(CDiagramBase& d) {
+  Archive ar;
+  d.Serialize(ar);
+  return ar.GetBytes();
+}
+
+class RoleDialogAnswers : public DialogService {
+ public:
+  RoleDialogAnswers() { SetDialogService(this); }
+  ~RoleDialogAnswers() override { SetDialogService(nullptr); }
+  RoleDialogAnswers(const RoleDialogAnswers&) = delete;
+  RoleDialogAnswers& operator=(const RoleDialogAnswers&) = delete;
+  int RunModal(DialogRequest& request) override {
+    if (request.TemplateId() != EditRoleRequest::kTemplateId) return DialogRegistry::Global().RunModal(request);
+    if (names.empty()) return kIdCancel;
+    auto& role = static_cast<EditRoleRequest&>(request);
+    role.objectName = names.front().first;
+    role.className = names.front().second;
+    names.pop_front();
+    return kIdOk;
+  }
+  bool CanRun(int templateId) const override {
+    return templateId == EditRoleRequest::kTemplateId || DialogRegistry::Global().CanRun(templateId);
+  }
+  std::deque<std::pair<std::string, std::string>> names;
+};
+
+struct Shown {
+  CViewSequence* view = nullptr;
+  CViewHost* host = nullptr;
+};
+
+Shown Active(CMainFrame& frame) {
+  Shown s;
+  s.view = dynamic_cast<CViewSequence*>(frame.ActiveView());
+  s.host = s.view ? dynamic_cast<CViewHost*>(s.view->GetWindow()) : nullptr;
+  return s;
+}
+
+void ClickAt(const Shown& shown, Point diagram, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF at(shown.view->TwipsToPixelsX(diagram.x), shown.view->TwipsToPixelsY(diagram.y));
+  QWidget* target = shown.host->viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, {});
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, {});
+  QApplication::sendEvent(target, &release);
+  ProcessEvents();
+  shown.host->viewport()->repaint();
+}
+
+// Right-clicks the point and picks the command from the context menu, as
+// the user does: highlighted, then Return.
+bool ChooseFromContextMenu(const Shown& shown, Point diagram, int command) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == command && a->isEnabled()) {
+        menu->setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        chosen = true;
+        return;
+      }
+    menu->close();
+  });
+  ClickAt(shown, diagram, Qt::RightButton);
+  return chosen;
+}
+
+TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
+  RegisterAllDialogs();
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  QTemporaryDir dir;
+  CDocProjectFactory factory;
+  CKavorApp app;
+  app.SetProjectFactory(&factory);
+  ASSERT_TRUE(app.InitInstance({}));
+  CMainFrame* frame = app.MainFrame();
+  CStartSplash::HideSplashScreen();
+  ProcessEvents();
+  RoleDialogAnswers roles;
+
+  {
+    ModalScript script;
+    script.ThenOk();
+    frame->Action(cmd::kNew)->trigger();
+    ProcessEvents();
+  }
+  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  ASSERT_NE(project, nullptr);
+  CDocProject& doc = project->Document();
+
+  // A standalone sequence diagram of the design model.
+  {
+    ModalScript script;
+    script.Then([](CDlgModal& m) {
+      SelectIndex(m, newdiagram::kModelTabs, 1);
+      SelectIndex(m, newdiagram::kParent, 0);
+      SelectIndex(m, newdiagram::kKinds, 1);
+      EXPECT_EQ(ControlText(m, newdiagram::kKinds), "Sequenzdiagramm");
+      TypeText(m, newdiagram::kName, "Bestellen");
+      PressButton(m, kIdOk);
+    });
+    frame->Action(cmd::kAddDiagram)->trigger();
+    ProcessEvents();
+  }
+  CDiagramBase* document = doc.FindDiagramByName("Bestellen");
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetKind(), kDiagramSequence);
+  Shown shown = Active(*frame);
+  ASSERT_NE(shown.view, nullptr);
+  ASSERT_NE(shown.host, nullptr);
+  EXPECT_EQ(frame->GetPaletteKind(), 6);
+  CDiagramSequence* copy = shown.view->GetSequence();
+  ASSERT_NE(copy->GetActor(), nullptr);
+  EXPECT_TRUE(shown.view->IsDiagramModified()) << "the actor was added";
+  shown.host->viewport()->repaint();
+
+  // Two objects from the palette, each named in its dialog.
+  roles.names = {{"b", "Bestellung"}, {"l", "Lager"}};
+  ASSERT_TRUE(frame->Action(seqcmd::NewObject)->isEnabled());
+  frame->Action(seqcmd::NewObject)->trigger();
+  ProcessEvents();
+  frame->Action(seqcmd::NewObject)->trigger();
+  ProcessEvents();
+  copy = shown.view->GetSequence();
+  ASSERT_EQ(copy->GetRoleCount(), 3);
+  EXPECT_EQ(copy->GetRole(1)->GetPosition(), Point(2500, -1000));
+  EXPECT_EQ(copy->GetRole(2)->GetPosition(), Point(4000, -1000));
+  shown.host->viewport()->repaint();
+
+  // Calls drawn with the mouse: the actor calls b, b's box calls l.
+  auto call = [&](Point from, Point to) {
+    ASSERT_TRUE(frame->Action(seqcmd::StartMessageTool)->isEnabled());
+    frame->Action(seqcmd::StartMessageTool)->trigger();
+    ProcessEvents();
+    ClickAt(shown, from);
+    ASSERT_NE(shown.view->GetMessageSource(), nullptr);
+    ClickAt(shown, to);
+    EXPECT_FALSE(shown.view->IsConnectMode());
+  };
+  call({1005, -3000}, {2505, -3000});
+  call({2505, -5000}, {4005, -5000});
+  copy = shown.view->GetSequence();
+  ASSERT_NE(copy->GetRole(2)->GetFirstLifeline()->GetNext(), nullptr);
+  EXPECT_EQ(copy->GetRole(2)->GetFirstLifeline()->GetNext()->GetCaller()->GetOwner(), copy->GetRole(1));
+
+  // Return messages: shown in design diagrams, off and on again.
+  EXPECT_EQ(copy->IsShowReturns(), 1);
+  ASSERT_TRUE(ChooseFromContextMenu(shown, {9000, -12000}, seqcmd::ShowReturns));
+  EXPECT_EQ(shown.view->GetSequence()->IsShowReturns(), 0);
+  ASSERT_TRUE(ChooseFromContextMenu(shown, {9000, -12000}, seqcmd::ShowReturns));
+  EXPECT_EQ(shown.view->GetSequence()->IsShowReturns(), 1);
+
+  // l's box creates the invoice.
+  roles.names = {{"r", "Rechnung"}};
+  frame->Action(seqcmd::StartMessageTool)->trigger();
+  ProcessEvents();
+  ClickAt(shown, {4005, -5000});
+  ASSERT_TRUE(frame->Action(seqcmd::ConnectObjectTool)->isEnabled());
+  frame->Action(seqcmd::ConnectObjectTool)->trigger();
+  ProcessEvents();
+  copy = shown.view->GetSequence();
+  ASSERT_EQ(copy->GetRoleCount(), 4);
+  EXPECT_TRUE(copy->GetRole(3)->IsCreatedObject());
+  EXPECT_EQ(copy->GetRole(3)->GetHeadText(), "r:Rechnung");
+  EXPECT_EQ(DiagramIntegrity(*copy), "");
+
+  // Undo and redo of the creation.
+  ASSERT_TRUE(frame->Action(cmd::kUndo)->isEnabled());
+  frame->Action(cmd::kUndo)->trigger();
+  ProcessEvents();
+  EXPECT_EQ(shown.view->GetSequence()->GetRoleCount(), 3);
+  EXPECT_EQ(DiagramIntegrity(*shown.view->GetSequence()), "");
+  ASSERT_TRUE(frame->Action(cmd::kRedo)->isEnabled());
+  frame->Action(cmd::kRedo)->trigger();
+  ProcessEvents();
+  copy = shown.view->GetSequence();
+  ASSERT_EQ(copy->GetRoleCount(), 4);
+  EXPECT_EQ(DiagramIntegrity(*copy), "");
+  shown.host->viewport()->repaint();
+  const auto drawn = Store(*copy);
+
+  // "Speichern" commits the window's copy and writes the file.
+  const std::string path = dir.filePath("Bestellen.txp").toStdString();
+  files.Answer(path);
+  frame->Action(cmd::kSave)->trigger();
+  ProcessEvents();
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(shown.view->IsDiagramModified());
+  auto* saved = dynamic_cast<CDiagramSequence*>(doc.FindDiagramByName("Bestellen"));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->GetRoleCount(), 4);
+  const auto savedBytes = Store(*saved);
+
+  files.Answer(path);
+  frame->Action(cmd::kOpen)->trigger();
+  ProcessEvents();
+  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  ASSERT_NE(reopened, nullptr);
+  auto* again = dynamic_cast<CDiagramSequence*>(reopened->Document().FindDiagramByName("Bestellen"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(DiagramIntegrity(*again), "");
+  EXPECT_TRUE(Store(*again) == savedBytes);
+  ASSERT_EQ(again->GetRoleCount(), 4);
+  EXPECT_EQ(again->GetRole(3)->GetFirstLifeline()->GetCaller()->GetOwner(), again->GetRole(2));
+  EXPECT_EQ(again->IsShowReturns(), 1);
+  EXPECT_FALSE(again->IsAnalysis());
+
+  // Shown again it is what was drawn, and closing it asks nothing.
+  ASSERT_TRUE(reopened->Document().OpenDiagramView(again));
+  ProcessEvents();
+  Shown back = Active(*frame);
+  ASSERT_NE(back.view, nullptr);
+  back.host->viewport()->repaint();
+  EXPECT_TRUE(Store(*back.view->GetSequence()) == drawn);
+  EXPECT_FALSE(back.view->IsDiagramModified());
+  EXPECT_TRUE(messages.asked.empty());
+}
+
+}  // namespace
