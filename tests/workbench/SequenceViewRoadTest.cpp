@@ -10,11 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <deque>
 #include <memory>
 #include <string>
@@ -37,6 +33,7 @@
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/ViewInput.h"
 
 namespace {
 
@@ -83,35 +80,14 @@ Shown Active(CMainFrame& frame) {
   return s;
 }
 
-void ClickAt(const Shown& shown, Point diagram, Qt::MouseButton button = Qt::LeftButton) {
-  const QPointF at(shown.view->TwipsToPixelsX(diagram.x), shown.view->TwipsToPixelsY(diagram.y));
-  QWidget* target = shown.host->viewport();
-  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, {});
-  QApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, {});
-  QApplication::sendEvent(target, &release);
-  ProcessEvents();
+void ClickAt(const Shown& shown, Point diagram) {
+  ClickInWindow(*shown.view, *shown.host, diagram, Qt::LeftButton);
   shown.host->viewport()->repaint();
 }
 
-// Right-clicks the point and picks the command from the context menu, as
-// the user does: highlighted, then Return.
 bool ChooseFromContextMenu(const Shown& shown, Point diagram, int command) {
-  bool chosen = false;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* a : menu->actions())
-      if (a->data().toInt() == command && a->isEnabled()) {
-        menu->setActiveAction(a);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-        chosen = true;
-        return;
-      }
-    menu->close();
-  });
-  ClickAt(shown, diagram, Qt::RightButton);
+  const bool chosen = ChooseFromWindowMenu(*shown.view, *shown.host, diagram, command);
+  shown.host->viewport()->repaint();
   return chosen;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Mouse input into a diagram window as the user gives it: a button pressed
+// and released at a diagram point, and a command chosen from the context
+// menu that a right click opens (highlighted, then Return).
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "views/ViewBase.h"
+#include "workbench/ViewHost.h"
+
+inline void ClickInWindow(CViewBase& view, CViewHost& host, Point diagram, Qt::MouseButton button,
+                          Qt::KeyboardModifiers mods = {}) {
+  const QPointF at(view.TwipsToPixelsX(diagram.x), view.TwipsToPixelsY(diagram.y));
+  QWidget* target = host.viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, mods);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, mods);
+  QApplication::sendEvent(target, &release);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// False when the menu did not offer the command enabled.
+inline bool ChooseFromWindowMenu(CViewBase& view, CViewHost& host, Point diagram, int command) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == command && a->isEnabled()) {
+        menu->setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        chosen = true;
+        return;
+      }
+    menu->close();
+  });
+  ClickInWindow(view, host, diagram, Qt::RightButton);
+  return chosen;
+}
