@@ -7,6 +7,7 @@
 #include "dialogs/options/OptionsSheetRequest.h"
 #include "dialogs/project/ProjectDialogRequests.h"
 #include "dialogs/generators/GeneratorDialogs.h"
+#include "dialogs/state/StateDialogs.h"
 #include "dialogs/typelist/TypeListDialogs.h"
 
 void RegisterAllDialogs() {
@@ -18,4 +19,5 @@ void RegisterAllDialogs() {
   RegisterGeneratorDialogs();
   RegisterTypeListDialogs();
   RegisterElementDialogs();
+  RegisterStateDialogs();
 }

@@ -55,6 +55,13 @@ CElementBase* CElementList::InsertAtHead(std::unique_ptr<CElementBase> element) 
   return m_items.front().get();
 }
 
+void CElementList::SortBySize() {
+  std::stable_sort(m_items.begin(), m_items.end(),
+                   [](const std::unique_ptr<CElementBase>& a, const std::unique_ptr<CElementBase>& b) {
+                     return b->IsLargerThan(*a) != 0;
+                   });
+}
+
 CElementBase* CElementList::Append(std::unique_ptr<CElementBase> element) {
   if (!element) return nullptr;
   m_items.push_back(std::move(element));

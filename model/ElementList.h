@@ -55,6 +55,9 @@ class CElementList {
   // connection), each once.  A removed connection leaves its ends.  Null
   // when the element is not in the list.
   std::unique_ptr<CElementBase> RemoveWithConnections(const CElementBase* element);
+  // Orders the elements by the size of their rectangles (width plus
+  // height), smallest first; elements of equal size keep their order.
+  void SortBySize();
   // Deletes every element.  Connections leave their ends first, so none is
   // left pointing at a deleted element.
   void Clear();

@@ -122,6 +122,14 @@ void CViewEditing::BeginConnectModeWithoutSource() {
   m_connectMode = true;
 }
 
+bool CViewEditing::CanConnectSelection() const {
+  return !m_connectMode && m_selection && m_selection->CanConnectFrom();
+}
+
+void CViewEditing::ConnectSelection() {
+  if (CanConnectSelection()) BeginConnectMode(m_selection);
+}
+
 void CViewEditing::EndConnectMode() {
   m_source = nullptr;
   m_connectMode = false;
@@ -194,6 +202,21 @@ bool CViewEditing::TrackSelection(Point mouse, TrackedDone done) {
     done(*element, moved);
     Invalidate(false);
   });
+}
+
+bool CViewEditing::TrackSelectionMove(Point mouse) {
+  return TrackSelection(mouse, [this](CElementBase& element, const std::optional<Rect>& moved) {
+    if (moved && moved->left > 0 && moved->top < 0) {
+      CUndoStep step(*this);
+      element.SetRect(*moved);
+    }
+    element.InvalidateLayout();
+  });
+}
+
+Point CViewEditing::NearVisibleCorner(int dx, int dy) const {
+  const Rect visible = GetVisibleRect();
+  return Point(visible.left + dx, visible.top + dy);
 }
 
 void CViewEditing::OnLButtonDblClk(const MouseEvent&) {

@@ -3,26 +3,44 @@
 #include "model/DiagramBase.h"
 #include "model/DiagramFactory.h"
 #include "views/ViewClasses.h"
+#include "views/ViewObject.h"
 #include "views/ViewSequence.h"
+#include "views/ViewState.h"
+#include "views/ViewUseCase.h"
 
 namespace {
-// The view of a kind (HasViewForKind), or null when the kind has none yet.
-CViewBase* NewViewOfKind(int kind) {
-  switch (kind) {
-    case kDiagramClasses: return new CViewClasses;
-    case kDiagramSequence: return new CViewSequence;
-    default: return nullptr;
-  }
+template <class View>
+CViewBase* Make() {
+  return new View;
+}
+
+// The kinds that have a view of their own.
+struct ViewOfKind {
+  int kind;
+  CViewBase* (*make)();
+};
+constexpr ViewOfKind kViews[] = {
+    {kDiagramClasses, Make<CViewClasses>},
+    {kDiagramUseCase, Make<CViewUseCase>},
+    {kDiagramObject, Make<CViewObject>},
+    {kDiagramSequence, Make<CViewSequence>},
+    {kDiagramState, Make<CViewState>},
+};
+
+const ViewOfKind* Find(int kind) {
+  for (const auto& v : kViews)
+    if (v.kind == kind) return &v;
+  return nullptr;
 }
 }  // namespace
 
 CViewBase* CreateViewForDiagram(CDiagramBase* diagram) {
-  CViewBase* view = diagram ? NewViewOfKind(diagram->GetKind()) : nullptr;
-  if (!view) view = new CViewBase;
+  const ViewOfKind* own = diagram ? Find(diagram->GetKind()) : nullptr;
+  CViewBase* view = own ? own->make() : new CViewBase;
   view->SetDiagram(diagram);
   return view;
 }
 
-bool HasViewForKind(int kind) { return kind == kDiagramClasses || kind == kDiagramSequence; }
+bool HasViewForKind(int kind) { return Find(kind) != nullptr; }
 
 bool CanEditDiagramKind(int kind) { return CanCreateDiagramOfKind(kind) && HasViewForKind(kind); }

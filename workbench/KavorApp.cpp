@@ -14,6 +14,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "dialogs/DirectoryDialog.h"
 #include "dialogs/project/ProjectDialogRequests.h"
 #include "model/ProjectDiagrams.h"
 #include "model/ProjectServices.h"
@@ -324,9 +325,8 @@ void CKavorApp::OnProjectProperties() {
 }
 
 void CKavorApp::OnRunModelCompiler() {
-  if (!m_dialogs.chooseDirectory) return;
-  auto directory = m_dialogs.chooseDirectory(std::string());
-  if (directory && m_project) m_project->RunModelCompiler(*directory);
+  CDirectoryDialog chooser;
+  if (chooser.DoModal() == kIdOk && m_project) m_project->RunModelCompiler(chooser.GetDirectory());
 }
 
 void CKavorApp::OnPrintSetup() {

@@ -30,8 +30,7 @@ struct CommandLineInfo {
 // Dialogs of the application commands that are not run through
 // RunModalDialog; each returns nothing on Cancel.
 struct AppDialogs {
-  std::function<std::optional<std::string>(const std::string&)> chooseDirectory;  // directory chooser
-  std::function<void()> about;                                                    // dialog 100
+  std::function<void()> about;  // dialog 100
 };
 
 class CKavorApp {

@@ -1,8 +1,7 @@
 // The road of a project file with state, business-process and object
 // diagrams through the real program: opened from the command line, listed
-// in the workspace tree (not yet shown in windows), saved byte for byte and
-// reopened equal; a damaged element list is refused and the open project
-// stays.
+// in the workspace tree, saved byte for byte and reopened equal; a damaged
+// element list is refused and the open project stays.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -151,9 +150,19 @@ class MixedDiagramRoad : public ::testing::Test {
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
     std::unique_ptr<QMenu> menu(bar->CreateContextMenu(bar->ItemOf(d), nullptr));
     if (!menu) return false;
-    for (QAction* a : menu->actions())
-      if (a->data().toInt() == id) return a->isEnabled();
-    return false;
+    // The entries for new diagrams stand in a submenu.
+    std::function<QAction*(QMenu*)> find = [&](QMenu* m) -> QAction* {
+      for (QAction* a : m->actions()) {
+        if (a->menu()) {
+          if (QAction* inner = find(a->menu())) return inner;
+        } else if (a->data().toInt() == id) {
+          return a;
+        }
+      }
+      return nullptr;
+    };
+    QAction* action = find(menu.get());
+    return action && action->isEnabled();
   }
 
   ScriptedMessages messages;
@@ -178,15 +187,17 @@ TEST_F(MixedDiagramRoad, OpenListSaveAndReopenByteForByte) {
                                       "      Lager"}));
   for (CDiagramBase* d : Doc()->GetDiagrams()) EXPECT_EQ(DiagramIntegrity(*d), "") << d->GetName();
 
-  // Their windows come with their views: not shown, and not made new.
+  // Each kind has its view: shown from the tree, and made new there.
   CDiagramBase* state = Doc()->FindDiagramByName("Lampe schalten");
   ASSERT_NE(state, nullptr);
-  EXPECT_FALSE(TreeCommandEnabled(state, cmd::kTreeShow));
-  EXPECT_TRUE(TreeCommandEnabled(state, cmd::kTreeDelete));
-  EXPECT_FALSE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), cmd::kTreeNewState));
-  frame->GetWorkspaceBar()->ActivateItem(frame->GetWorkspaceBar()->ItemOf(state));
-  ProcessEvents();
-  EXPECT_EQ(frame->FindChildFrame("Lampe schalten"), nullptr);
+  for (const char* name : {"Lampe schalten", "Verkauf", "Lager"}) {
+    CDiagramBase* d = Doc()->FindDiagramByName(name);
+    ASSERT_NE(d, nullptr) << name;
+    EXPECT_TRUE(TreeCommandEnabled(d, cmd::kTreeShow)) << name;
+    EXPECT_TRUE(TreeCommandEnabled(d, cmd::kTreeDelete)) << name;
+  }
+  for (int id : {cmd::kTreeNewState, cmd::kTreeNewUseCase, cmd::kTreeNewObject})
+    EXPECT_TRUE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), id)) << id;
   EXPECT_TRUE(messages.asked.empty());
   auto* s = static_cast<CDiagramState*>(state);
   EXPECT_EQ(s->GetOwnerClassName(), "Lampe");

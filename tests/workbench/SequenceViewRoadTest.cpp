@@ -2,26 +2,22 @@
 // from "Neu", a design sequence diagram from "Diagramm hinzufügen" that
 // opens in its window with its actor, two objects from the palette, calls
 // drawn with the mouse, return messages switched off and on in the context
-// menu, a created object, undo and redo; then saved, opened again and equal.
-//
-// The role dialog is answered here as the user fills it in; every other
-// dialog is the program's own.
+// menu, a created object named in its dialog, undo and redo; then saved,
+// opened again and equal.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/elements/DlgEditSequenceObject.h"
 #include "dialogs/project/DlgNewDiagram.h"
 #include "dialogs/project/DlgNewProject.h"
 #include "model/DiagramSequence.h"
-#include "model/SequenceDialogRequests.h"
 #include "res/CommandTable.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
@@ -47,26 +43,14 @@ std::vector<std::uint8_t> Store(CDiagramBase& d) {
   return ar.GetBytes();
 }
 
-class RoleDialogAnswers : public DialogService {
- public:
-  RoleDialogAnswers() { SetDialogService(this); }
-  ~RoleDialogAnswers() override { SetDialogService(nullptr); }
-  RoleDialogAnswers(const RoleDialogAnswers&) = delete;
-  RoleDialogAnswers& operator=(const RoleDialogAnswers&) = delete;
-  int RunModal(DialogRequest& request) override {
-    if (request.TemplateId() != EditRoleRequest::kTemplateId) return DialogRegistry::Global().RunModal(request);
-    if (names.empty()) return kIdCancel;
-    auto& role = static_cast<EditRoleRequest&>(request);
-    role.objectName = names.front().first;
-    role.className = names.front().second;
-    names.pop_front();
-    return kIdOk;
-  }
-  bool CanRun(int templateId) const override {
-    return templateId == EditRoleRequest::kTemplateId || DialogRegistry::Global().CanRun(templateId);
-  }
-  std::deque<std::pair<std::string, std::string>> names;
-};
+// The role dialog filled in as the user does: object and class name, OK.
+void NameRole(ModalScript& script, const std::string& name, const std::string& cls) {
+  script.Then([name, cls](CDlgModal& m) {
+    TypeText(m, editrole::kName, name);
+    TypeText(m, editrole::kClass, cls);
+    PressButton(m, kIdOk);
+  });
+}
 
 struct Shown {
   CViewSequence* view = nullptr;
@@ -103,7 +87,6 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
   CMainFrame* frame = app.MainFrame();
   CStartSplash::HideSplashScreen();
   ProcessEvents();
-  RoleDialogAnswers roles;
 
   {
     ModalScript script;
@@ -121,7 +104,7 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
     script.Then([](CDlgModal& m) {
       SelectIndex(m, newdiagram::kModelTabs, 1);
       SelectIndex(m, newdiagram::kParent, 0);
-      SelectIndex(m, newdiagram::kKinds, 1);
+      SelectIndex(m, newdiagram::kKinds, 2);  // after the class and object diagrams
       EXPECT_EQ(ControlText(m, newdiagram::kKinds), "Sequenzdiagramm");
       TypeText(m, newdiagram::kName, "Bestellen");
       PressButton(m, kIdOk);
@@ -142,12 +125,17 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
   shown.host->viewport()->repaint();
 
   // Two objects from the palette, each named in its dialog.
-  roles.names = {{"b", "Bestellung"}, {"l", "Lager"}};
-  ASSERT_TRUE(frame->Action(seqcmd::NewObject)->isEnabled());
-  frame->Action(seqcmd::NewObject)->trigger();
-  ProcessEvents();
-  frame->Action(seqcmd::NewObject)->trigger();
-  ProcessEvents();
+  {
+    ModalScript script;
+    NameRole(script, "b", "Bestellung");
+    NameRole(script, "l", "Lager");
+    ASSERT_TRUE(frame->Action(seqcmd::NewObject)->isEnabled());
+    frame->Action(seqcmd::NewObject)->trigger();
+    ProcessEvents();
+    frame->Action(seqcmd::NewObject)->trigger();
+    ProcessEvents();
+    EXPECT_EQ(script.captions, (std::vector<std::string>{"Objekt", "Objekt"}));
+  }
   copy = shown.view->GetSequence();
   ASSERT_EQ(copy->GetRoleCount(), 3);
   EXPECT_EQ(copy->GetRole(1)->GetPosition(), Point(2500, -1000));
@@ -178,13 +166,16 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
   EXPECT_EQ(shown.view->GetSequence()->IsShowReturns(), 1);
 
   // l's box creates the invoice.
-  roles.names = {{"r", "Rechnung"}};
   frame->Action(seqcmd::StartMessageTool)->trigger();
   ProcessEvents();
   ClickAt(shown, {4005, -5000});
   ASSERT_TRUE(frame->Action(seqcmd::ConnectObjectTool)->isEnabled());
-  frame->Action(seqcmd::ConnectObjectTool)->trigger();
-  ProcessEvents();
+  {
+    ModalScript script;
+    NameRole(script, "r", "Rechnung");
+    frame->Action(seqcmd::ConnectObjectTool)->trigger();
+    ProcessEvents();
+  }
   copy = shown.view->GetSequence();
   ASSERT_EQ(copy->GetRoleCount(), 4);
   EXPECT_TRUE(copy->GetRole(3)->IsCreatedObject());
