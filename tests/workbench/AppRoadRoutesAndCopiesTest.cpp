@@ -39,16 +39,8 @@ void ProcessEvents() {
 }
 
 // The active class view and the widget that shows it.
-struct ShownView {
-  CViewClasses* view = nullptr;
-  CViewHost* host = nullptr;
-};
-ShownView Active(CMainFrame& frame) {
-  ShownView shown;
-  shown.view = dynamic_cast<CViewClasses*>(frame.ActiveView());
-  shown.host = shown.view ? dynamic_cast<CViewHost*>(shown.view->GetWindow()) : nullptr;
-  return shown;
-}
+using ShownView = ShownWindow<CViewClasses>;
+ShownView Active(CMainFrame& frame) { return ActiveWindow<CViewClasses>(frame); }
 
 void ClickAt(const ShownView& shown, Point diagram, Qt::MouseButton button, Qt::KeyboardModifiers mods = {}) {
   ClickInWindow(*shown.view, *shown.host, diagram, button, mods);

@@ -52,17 +52,8 @@ void NameRole(ModalScript& script, const std::string& name, const std::string& c
   });
 }
 
-struct Shown {
-  CViewSequence* view = nullptr;
-  CViewHost* host = nullptr;
-};
-
-Shown Active(CMainFrame& frame) {
-  Shown s;
-  s.view = dynamic_cast<CViewSequence*>(frame.ActiveView());
-  s.host = s.view ? dynamic_cast<CViewHost*>(s.view->GetWindow()) : nullptr;
-  return s;
-}
+using Shown = ShownWindow<CViewSequence>;
+Shown Active(CMainFrame& frame) { return ActiveWindow<CViewSequence>(frame); }
 
 void ClickAt(const Shown& shown, Point diagram) {
   ClickInWindow(*shown.view, *shown.host, diagram, Qt::LeftButton);

@@ -1,7 +1,8 @@
 #pragma once
 // Mouse input into a diagram window as the user gives it: a button pressed
 // and released at a diagram point, and a command chosen from the context
-// menu that a right click opens (highlighted, then Return).
+// menu that a right click opens (highlighted, then Return); and the active
+// window's view with the widget that shows it.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -9,7 +10,23 @@
 #include <QTimer>
 
 #include "views/ViewBase.h"
+#include "workbench/MainFrame.h"
 #include "workbench/ViewHost.h"
+
+// The active diagram window's view, when it is a View, and its widget.
+template <class View>
+struct ShownWindow {
+  View* view = nullptr;
+  CViewHost* host = nullptr;
+};
+
+template <class View>
+ShownWindow<View> ActiveWindow(CMainFrame& frame) {
+  ShownWindow<View> shown;
+  shown.view = dynamic_cast<View*>(frame.ActiveView());
+  shown.host = shown.view ? dynamic_cast<CViewHost*>(shown.view->GetWindow()) : nullptr;
+  return shown;
+}
 
 inline void ClickInWindow(CViewBase& view, CViewHost& host, Point diagram, Qt::MouseButton button,
                           Qt::KeyboardModifiers mods = {}) {
