@@ -1,10 +1,13 @@
 #include "javaapp/JavaModel.h"
 
+#include "codegen/java/JavaComment.h"
 #include "javaapp/GuiModel.h"
 #include "javaapp/JavaIdentifier.h"
 #include "platform/core/TextWriter.h"
 
 namespace javaapp {
+
+using javagen::JavaCommentText;
 
 namespace {
 
@@ -35,13 +38,13 @@ std::string VisibilityKeyword(int visibility) {
 void CJavaElement::WriteIndentedText(CTextWriter& out, const std::string& text, int tabs) { out.TextLines(text, tabs); }
 
 void CJavaElement::WriteCommentText(CTextWriter& out, const std::string& text, int tabs) {
-  out.TextLines(JavaCommentText(text), tabs);
+  javagen::JavaCommentLines(out, text, tabs);
 }
 
 // ---------------------------------------------------------------- attribute
 
 void CJavaAttribute::WriteDeclaration(CTextWriter& out) const {
-  out.Write("\t" + VisibilityKeyword(m_visibility) + TypeName(m_type.get()) + " " + GetName() + ";\n");
+  out.Write("\t").Write(VisibilityKeyword(m_visibility)).Write(TypeName(m_type.get()) + " " + GetName() + ";\n");
 }
 
 void CJavaAttribute::WriteSetter(CTextWriter& out) const {
@@ -84,7 +87,7 @@ bool CJavaOperation::Write(CTextWriter& out) const {
     out.Write("\t*/\n");
   }
   const std::string type = TypeName(m_returnType.get());
-  out.Write("\t" + VisibilityKeyword(m_visibility));
+  out.Write("\t").Write(VisibilityKeyword(m_visibility));
   if (m_static && !constructor) out.Write("static ");
   if (abstract) out.Write("abstract ");
   out.Write(type + " " + GetName());
