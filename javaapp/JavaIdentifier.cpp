@@ -66,7 +66,7 @@ std::string MakeJavaIdentifier(const std::string& name) {
     const long c = DecodeUtf8(text, pos);
     if (c >= 0 && IsIdentifierPart(c)) out.append(text, start, pos - start);
   }
-  if (!out.empty() && (IsDigit(out[0]) || IsReserved(out, true))) out.insert(0, "_");
+  if (!out.empty() && (IsDigit(out[0]) || IsReserved(out, true))) out.insert(out.begin(), '_');
   return out;
 }
 
@@ -92,27 +92,6 @@ std::string JavaStringText(std::string_view text) {
       case '\r': out += "\\r"; break;
       default: out += c;
     }
-  }
-  return out;
-}
-
-std::string JavaCommentText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\\') {
-      // A run of backslashes before "u" starts an escape when it is odd:
-      // one more backslash makes it even.
-      std::size_t end = i;
-      while (end < text.size() && text[end] == '\\') ++end;
-      out.append(end - i, '\\');
-      if (end < text.size() && text[end] == 'u' && (end - i) % 2 == 1) out += '\\';
-      i = end - 1;
-      continue;
-    }
-    out += c;
-    if (c == '*' && i + 1 < text.size() && text[i + 1] == '/') out += ' ';
   }
   return out;
 }

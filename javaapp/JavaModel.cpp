@@ -1,21 +1,16 @@
 #include "javaapp/JavaModel.h"
 
+#include "codegen/java/JavaComment.h"
+#include "codegen/java/JavaTypes.h"
 #include "javaapp/GuiModel.h"
 #include "javaapp/JavaIdentifier.h"
 #include "platform/core/TextWriter.h"
 
 namespace javaapp {
 
-namespace {
+using javagen::JavaCommentText;
 
-// What a method without an implementation returns, so that it compiles.
-std::string DefaultReturn(const std::string& type) {
-  if (type.empty() || type == "void") return {};
-  if (type == "boolean") return "false";
-  for (const char* number : {"int", "long", "short", "byte", "float", "double", "char"})
-    if (type == number) return "0";
-  return "null";
-}
+namespace {
 
 std::string TypeName(const CJavaType* type) { return type ? type->GetTypeName() : std::string(); }
 
@@ -35,13 +30,13 @@ std::string VisibilityKeyword(int visibility) {
 void CJavaElement::WriteIndentedText(CTextWriter& out, const std::string& text, int tabs) { out.TextLines(text, tabs); }
 
 void CJavaElement::WriteCommentText(CTextWriter& out, const std::string& text, int tabs) {
-  out.TextLines(JavaCommentText(text), tabs);
+  javagen::JavaCommentLines(out, text, tabs);
 }
 
 // ---------------------------------------------------------------- attribute
 
 void CJavaAttribute::WriteDeclaration(CTextWriter& out) const {
-  out.Write("\t" + VisibilityKeyword(m_visibility) + TypeName(m_type.get()) + " " + GetName() + ";\n");
+  out.Write("\t").Write(VisibilityKeyword(m_visibility)).Write(TypeName(m_type.get()) + " " + GetName() + ";\n");
 }
 
 void CJavaAttribute::WriteSetter(CTextWriter& out) const {
@@ -84,7 +79,7 @@ bool CJavaOperation::Write(CTextWriter& out) const {
     out.Write("\t*/\n");
   }
   const std::string type = TypeName(m_returnType.get());
-  out.Write("\t" + VisibilityKeyword(m_visibility));
+  out.Write("\t").Write(VisibilityKeyword(m_visibility));
   if (m_static && !constructor) out.Write("static ");
   if (abstract) out.Write("abstract ");
   out.Write(type + " " + GetName());
@@ -104,7 +99,7 @@ bool CJavaOperation::Write(CTextWriter& out) const {
   } else if (!m_implementation.empty()) {
     out.Write("\t\t// Implementierung : \n");
     WriteIndentedText(out, m_implementation, 2);
-  } else if (const std::string value = DefaultReturn(type); !value.empty()) {
+  } else if (const std::string value = javagen::JavaDefaultReturn(type); !value.empty()) {
     out.Write("\t\treturn " + value + ";\n");
   }
   out.Write("\t}\n");

@@ -118,6 +118,11 @@ void CViewEditing::BeginConnectMode(CElementBase* source) {
   m_connectMode = true;
 }
 
+void CViewEditing::BeginConnectModeWithoutSource() {
+  m_source = nullptr;
+  m_connectMode = true;
+}
+
 bool CViewEditing::CanConnectSelection() const {
   return !m_connectMode && m_selection && m_selection->CanConnectFrom();
 }
@@ -178,7 +183,7 @@ void CViewEditing::PlaceTracker() {
     m_tracker.SetVisible(false);
   } else if (IsInfoBlockSelected()) {
     UpdateInfoTracker();
-  } else if (m_selection && (!m_connectMode || ShowsTrackerInConnectMode())) {
+  } else if (HasSelection() && (!m_connectMode || ShowsTrackerInConnectMode())) {
     UpdateSelectionTracker();
   } else {
     m_tracker.SetVisible(false);
@@ -188,7 +193,7 @@ void CViewEditing::PlaceTracker() {
 // ---------------------------------------------------------------- mouse
 
 void CViewEditing::OfferClickToInfoBlock(Point diagram, Point mouse) {
-  if (!m_connectMode && !m_selection && !m_source) {
+  if (!m_connectMode && !HasSelection() && !m_source) {
     if (HitTestInfoBlock(diagram)) TrackInfoBlock(mouse);
     return;
   }

@@ -82,10 +82,16 @@ class CViewEditing : public CViewBase {
   // Selects an element of the working copy (null: nothing) and deselects
   // the information block when an element is selected.
   void Select(CElementBase* element);
+  // Whether anything is selected; views that select more than elements of
+  // the working copy extend it.
+  virtual bool HasSelection() const { return m_selection != nullptr; }
   bool IsConnectMode() const { return m_connectMode; }
   CElementBase* GetConnectionSource() const { return m_source; }
   // Starts drawing a connection from the element (ignored for null).
   void BeginConnectMode(CElementBase* source);
+  // Starts connect mode whose source the view chooses and keeps itself
+  // (the sequence view's messages between activations).
+  void BeginConnectModeWithoutSource();
   // Whether the selection may start a connection, none being drawn.
   bool CanConnectSelection() const;
   // Starts drawing a connection from the selection when it may start one.

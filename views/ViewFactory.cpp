@@ -4,6 +4,7 @@
 #include "model/DiagramFactory.h"
 #include "views/ViewClasses.h"
 #include "views/ViewObject.h"
+#include "views/ViewSequence.h"
 #include "views/ViewState.h"
 #include "views/ViewUseCase.h"
 
@@ -22,6 +23,7 @@ constexpr ViewOfKind kViews[] = {
     {kDiagramClasses, Make<CViewClasses>},
     {kDiagramUseCase, Make<CViewUseCase>},
     {kDiagramObject, Make<CViewObject>},
+    {kDiagramSequence, Make<CViewSequence>},
     {kDiagramState, Make<CViewState>},
 };
 

@@ -18,7 +18,9 @@ enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPos
 // ConnectTransition marks the state view's transition drawing (151),
 // ConnectFromActor and ConnectFromBubble the business-process view's
 // connections from an actor and from a text bubble (187 and 189),
-// ConnectLink the object view's links (190).
+// ConnectLink the object view's links (190), MessageStart and MessageTarget
+// the sequence view's message drawing before and after the sender was
+// chosen (147, 149).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -35,6 +37,8 @@ enum class CursorShape {
   ConnectFromActor,
   ConnectFromBubble,
   ConnectLink,
+  MessageStart,
+  MessageTarget,
 };
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a

@@ -245,6 +245,9 @@ void CViewHost::SetCursorShape(CursorShape shape) {
     case CursorShape::ConnectFromActor: q = Qt::CrossCursor; break;
     case CursorShape::ConnectFromBubble: q = Qt::PointingHandCursor; break;
     case CursorShape::ConnectLink: q = Qt::DragLinkCursor; break;
+    // The sequence view's message mode: choose the sender, then the receiver.
+    case CursorShape::MessageStart: q = Qt::CrossCursor; break;
+    case CursorShape::MessageTarget: q = Qt::PointingHandCursor; break;
     default: break;
   }
   viewport()->setCursor(q);

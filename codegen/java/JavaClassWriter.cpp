@@ -1,11 +1,14 @@
 #include "codegen/java/JavaClassWriter.h"
 
 #include "codegen/ClassWriterSupport.h"
+#include "codegen/java/JavaComment.h"
+#include "codegen/java/JavaTypes.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramBase.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "platform/core/TextWriter.h"
 
 namespace javagen {
@@ -21,7 +24,25 @@ std::string Keyword(int visibility) {
   }
 }
 
-std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : type; }
+// The class file imports nothing, so java.util's Date is named in full.
+std::string ClassFileType(const std::string& modelType) {
+  const std::string type = JavaTypeName(modelType);
+  return type == "Date" ? "java.util.Date" : type;
+}
+
+std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : ClassFileType(type); }
+
+// "(int a, void b)": each parameter's Java type ("void" when it has none)
+// and name; Java has no default values.
+std::string ParameterList(const COperation& o) {
+  std::string list = "(";
+  for (const CParameter* p : o.GetParameters()) {
+    if (!p) continue;
+    if (list.size() > 1) list += ", ";
+    list += (p->GetType().empty() ? std::string("void") : ClassFileType(p->GetType())) + " " + p->GetName();
+  }
+  return list + ")";
+}
 
 void Fields(CTextWriter& out, const CClass& c, int visibility) {
   bool first = true;
@@ -29,7 +50,7 @@ void Fields(CTextWriter& out, const CClass& c, int visibility) {
     if (!codegen::IsWritten(a) || a->GetVisibility() != visibility) continue;
     if (first) out.Write("\n");
     first = false;
-    if (!a->GetDescription().empty()) out.Write("\t/**\n").CommentLines(a->GetDescription(), 1).Write("\t*/\n");
+    if (!a->GetDescription().empty()) JavaCommentLines(out.Write("\t/**\n"), a->GetDescription(), 1).Write("\t*/\n");
     out.Write("\t" + Keyword(visibility));
     if (a->IsClassScope()) out.Write("static ");
     out.Write(TypeOrInt(a->GetType()) + " " + a->GetName());
@@ -46,11 +67,12 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     first = false;
     const bool constructor = o->GetType().empty();
     const bool abstract = o->IsAbstract() != 0;
-    if (!o->GetDescription().empty()) out.Write("\t/**\n").CommentLines(o->GetDescription(), 1).Write("\t*/\n");
+    if (!o->GetDescription().empty()) JavaCommentLines(out.Write("\t/**\n"), o->GetDescription(), 1).Write("\t*/\n");
     out.Write("\t" + Keyword(visibility));
     if (o->IsClassScope()) out.Write("static ");
     if (abstract) out.Write("abstract ");
-    out.Write(o->GetType() + " " + o->GetName() + codegen::ParameterList(*o, false));
+    const std::string type = ClassFileType(o->GetType());
+    out.Write(type + " " + o->GetName() + ParameterList(*o));
     if (abstract) {
       out.Write(";\n");
       continue;
@@ -58,11 +80,15 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     out.Write("\n\t{\n");
     // The implementation text is Java code here, not a comment.
     if (constructor) {
-      if (c.GetConnectionCount() > 0 && codegen::WriteConnectionComment(out, c, 2)) out.Write("\t\t*/\n");
+      if (c.GetConnectionCount() > 0 && codegen::WriteConnectionComment(out, c, 2, JavaCommentText))
+        out.Write("\t\t*/\n");
       if (!o->GetImplementation().empty())
         out.Write("\n\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2).Write("\t\n");
     } else if (!o->GetImplementation().empty()) {
       out.Write("\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2);
+    } else if (const std::string value = JavaDefaultReturn(type); !value.empty()) {
+      // Until it is implemented the method returns a value, so that it compiles.
+      out.Write("\t\treturn " + value + ";\n");
     }
     out.Write("\t}\n");
   }
@@ -91,12 +117,12 @@ std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram) {
   // The superclasses are classes of the project itself: they live in the
   // same (unnamed) package, which cannot be imported.
   out.Write("\n");
-  out.Write("/**\n").CommentLines(c.GetDescription(), 1);
+  JavaCommentLines(out.Write("/**\n"), c.GetDescription(), 1);
   const std::string& authors = diagram.GetAuthors();
   const std::string& version = diagram.GetVersion();
-  out.Write("\n * @author      " + CommentSafe(authors.empty() ? "unnamed" : authors) + "\n");
-  out.Write(" * @version     " + CommentSafe(version.empty() ? "unknown" : version) + ", " +
-            CommentSafe(diagram.GetCreated()) + "\n");
+  out.Write("\n * @author      " + JavaCommentText(authors.empty() ? "unnamed" : authors) + "\n");
+  out.Write(" * @version     " + JavaCommentText(version.empty() ? "unknown" : version) + ", " +
+            JavaCommentText(diagram.GetCreated()) + "\n");
   out.Write(" */\n\n");
   out.Write("public ");
   if (c.IsAbstract()) out.Write("abstract ");

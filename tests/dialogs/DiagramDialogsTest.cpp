@@ -101,11 +101,9 @@ TEST_F(NewDiagram, TabsParentsKindsAndProposedNamesFollowEachOther) {
 }
 
 TEST_F(NewDiagram, OffersOnlyKindsThatCanBeEdited) {
-  // Business-process, object and state diagrams have their views; sequence
-  // diagrams are offered once theirs exists.
-  std::vector<int> below = {kDiagramUseCase, kDiagramObject};
-  if (CanEditDiagramKind(kDiagramSequence)) below.push_back(kDiagramSequence);
-  below.push_back(kDiagramState);
+  // Every kind has its view now: below a class diagram all but the class
+  // diagram are offered.
+  const std::vector<int> below = {kDiagramUseCase, kDiagramObject, kDiagramSequence, kDiagramState};
   std::vector<int> alone = {kDiagramClasses};
   alone.insert(alone.end(), below.begin(), below.end());
   CDlgNewDiagram dlg(&doc);
@@ -143,6 +141,18 @@ TEST_F(NewDiagram, NothingToOfferBelowAParentDisablesOk) {
   EXPECT_EQ(dlg.GetDiagramKind(), kDiagramClasses);
   EXPECT_EQ(dlg.GetName(), "Klassendiagramm Nr.1");
   EXPECT_EQ(dlg.GetParentDiagram(), nullptr);
+
+  // Without any editable kind below a parent, nothing can be confirmed.
+  CDlgNewDiagram none(&doc, nullptr, [](int kind) { return kind == kDiagramClasses; });
+  ModalScript again;
+  again.Then([&](CDlgModal& m) {
+    EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
+    EXPECT_FALSE(IsEnabled(m, kIdOk));
+    m.OnOK();  // Return does what the disabled button would
+    EXPECT_FALSE(m.IsEnded());
+    m.OnCancel();
+  });
+  EXPECT_EQ(none.DoModal(), kIdCancel);
 }
 
 TEST_F(NewDiagram, AnEmptyNameDisablesOkAndATakenOneIsRefused) {

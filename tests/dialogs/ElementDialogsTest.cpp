@@ -28,7 +28,7 @@
 #include "model/ElementObject.h"
 #include "model/ElementUseCase.h"
 #include "model/Operation.h"
-#include "model/SequenceFixture.h"
+#include "support/SequenceFixture.h"
 #include "support/Fakes.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "model/DiagramState.h"
 #include "platform/core/Profile.h"
 #include "support/Fakes.h"
-#include "views/ViewFactory.h"
 #include "workbench/DocProject.h"
 #include "workbench/DocProjectFakes.h"
 
@@ -181,9 +180,7 @@ TEST_F(DocProjectList, AStateDiagramBelowAClassDiagramBelongsToTheChosenClass) {
 }
 
 TEST_F(DocProjectList, KindsWithoutADiagramClassOrAViewCreateNothing) {
-  std::vector<int> refused = {-1, 5};
-  if (!HasViewForKind(kDiagramSequence)) refused.push_back(kDiagramSequence);  // until its view exists
-  for (int kind : refused) EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
+  for (int kind : {-1, 5}) EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
   EXPECT_TRUE(doc.GetDiagrams().empty());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(windows.opened.empty());
