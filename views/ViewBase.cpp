@@ -137,9 +137,11 @@ void CViewBase::SetScrollPosition(Point pos) {
   UpdateScrollOrigin();
 }
 
+Size CViewBase::GetDiagramExtent() const { return m_diagram ? m_diagram->GetExtent() : Size(); }
+
 Size CViewBase::GetExtentPixels() const {
   if (!m_diagram) return Size();
-  const Size e = m_diagram->GetExtent();
+  const Size e = GetDiagramExtent();
   return {TwipsToPixelsX(e.cx), -TwipsToPixelsY(e.cy)};
 }
 
