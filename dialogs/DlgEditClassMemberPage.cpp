@@ -179,7 +179,7 @@ bool CDlgEditClassMemberPage<Member>::OnApply() {
   if (!m_class || !m_loaded) return true;
   if (!WriteBackMembers<Member>(m_classCopy, m_twinCopy, *m_class, IsAnalysis())) return false;
   m_changed = 1;
-  UpdateProjectViews();
+  UpdateProjectViews(m_class);
   return true;
 }
 

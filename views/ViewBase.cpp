@@ -137,9 +137,11 @@ void CViewBase::SetScrollPosition(Point pos) {
   UpdateScrollOrigin();
 }
 
+Size CViewBase::GetDiagramExtent() const { return m_diagram ? m_diagram->GetExtent() : Size(); }
+
 Size CViewBase::GetExtentPixels() const {
   if (!m_diagram) return Size();
-  const Size e = m_diagram->GetExtent();
+  const Size e = GetDiagramExtent();
   return {TwipsToPixelsX(e.cx), -TwipsToPixelsY(e.cy)};
 }
 
@@ -303,21 +305,13 @@ void CViewBase::DrawVisibilityIcon(DrawContext& dc, int bitmapResource, const Re
 
 // ---------------------------------------------------------------- visibility
 
-bool CViewBase::IsRectVisible(const Rect& r) const {
-  if (m_printing) {
-    // Only the tile of the page being printed: every element is drawn on
-    // the pages it reaches and tested, nothing more, on the others.
-    const Rect& t = m_printTile;
-    if (r.right < t.left || r.bottom > t.top || r.left > t.right) return false;
-    return r.top >= t.bottom;
-  }
-  const int x0 = PixelsToTwipsX(m_scrollX);
-  const int y0 = PixelsToTwipsY(-m_scrollY);
-  const int w = MulDiv(m_clientSize.cx, 100, m_zoom);
-  const int h = MulDiv(m_clientSize.cy, 100, m_zoom);
-  if (r.right < x0 || r.bottom > y0 || r.left > x0 + w) return false;
-  return r.top >= y0 + h;
+Rect CViewBase::GetVisibleArea() const {
+  // Only the tile of the page being printed: every element is drawn on the
+  // pages it reaches and tested, nothing more, on the others.
+  return m_printing ? m_printTile : GetVisibleRect();
 }
+
+bool CViewBase::IsRectVisible(const Rect& r) const { return Meets(r, GetVisibleArea()); }
 
 bool CViewBase::IsPointVisible(Point p) const { return IsRectVisible(Rect(p.x, p.y, p.x, p.y)); }
 

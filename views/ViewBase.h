@@ -87,6 +87,15 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point GetScrollOrigin() const override { return m_printing ? m_printOrigin : m_scrollOrigin; }
   bool IsRectVisible(const Rect& logical) const override;
   bool IsPointVisible(Point logical) const override;
+  // What IsRectVisible tests against, in logical units: the part of the
+  // diagram the window shows, or the tile of the page being printed.  A
+  // drawing pass takes it once and tests its elements with Meets.
+  Rect GetVisibleArea() const;
+  // IsRectVisible for a rectangle and an area from GetVisibleArea.
+  static bool Meets(const Rect& logical, const Rect& area) {
+    if (logical.right < area.left || logical.bottom > area.top || logical.left > area.right) return false;
+    return logical.top >= area.bottom;
+  }
   bool IsPointInRange(Point drawing) const override;
   void DrawClippedLine(DrawContext& dc, int x1, int y1, int x2, int y2) override;
   void DrawArrowLine(DrawContext& dc, int x1, int y1, int x2, int y2, int headLength, int flags, const LogPen* pen,
@@ -251,6 +260,14 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point GetLastRightClick() const { return m_lastRightClick; }
   // Printing without a page under way shows the whole diagram area.
   void SetPrinting(bool on);
+  // A paint of the whole diagram in tiles: a printout page by page (begun
+  // and ended by the print hooks), or a picture window by window.  While it
+  // lasts the diagram does not change, so a view may sort its elements into
+  // tiles once and draw each tile from its own elements alone.  Each run has
+  // its own number; 0 outside a run.
+  void BeginTiledPaint() { m_tiledRun = ++m_tiledRuns; }
+  void EndTiledPaint() { m_tiledRun = 0; }
+  unsigned GetTiledPaintRun() const { return m_tiledRun; }
   void SetClassInfoMode(bool on) { m_classInfoMode = on; }
   int GetHeaderBand() const { return m_headerBand; }
   int GetFooterBand() const { return m_footerBand; }
@@ -272,6 +289,9 @@ class CViewBase : public CDrawServices, public CommandTarget {
   static Rect KeepInDiagramArea(const Rect& r);
   Rect DrawingToTrackerPixels(const Rect& drawing) const;
   Rect TrackerPixelsToModel(const Rect& pixels) const;
+  // The diagram's extent in logical units (both positive); a view that
+  // finds it while it draws may answer from its last drawing pass.
+  virtual Size GetDiagramExtent() const;
   // The diagram's extent in unzoomed pixels.
   Size GetExtentPixels() const;
   void SetInfoSelected(bool on);
@@ -309,6 +329,9 @@ class CViewBase : public CDrawServices, public CommandTarget {
   // elements subtract and the tile of the diagram that the page shows.
   Point m_printOrigin;
   Rect m_printTile;
+
+  unsigned m_tiledRun = 0;
+  unsigned m_tiledRuns = 0;
 
   CViewWindow* m_window = nullptr;  // not owned
   CProjectServices* m_project = nullptr;

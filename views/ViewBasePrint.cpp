@@ -92,6 +92,7 @@ bool CViewBase::OnPreparePrinting(CPrintInfo& info) {
 void CViewBase::OnBeginPrinting(DrawContext& dc, CPrintInfo& info) {
   (void)dc;
   SetPrinting(true);
+  BeginTiledPaint();
   BeginPrintRun();
   if (m_classInfoMode) return;
   // The page printed on may not be the one the pages were counted for (the
@@ -126,6 +127,7 @@ void CViewBase::OnEndPrinting(DrawContext& dc, CPrintInfo& info) {
   (void)dc;
   (void)info;
   m_printing = false;
+  EndTiledPaint();
   if (m_classInfoMode) {
     m_classInfoMode = false;
   } else {
