@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev
           libgtest-dev googletest fonts-liberation2 shared-mime-info desktop-file-utils
-          openjdk-17-jdk-headless poppler-utils clang libclang-rt-14-dev linux-perf)
+          openjdk-17-jdk-headless openjdk-17-jre poppler-utils xvfb xauth clang libclang-rt-14-dev linux-perf)
 
 install_missing() {
   local missing=()

@@ -3,9 +3,11 @@
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
+#include "dialogs/elements/ElementDialogs.h"
 #include "dialogs/options/OptionsSheetRequest.h"
 #include "dialogs/project/ProjectDialogRequests.h"
 #include "dialogs/generators/GeneratorDialogs.h"
+#include "dialogs/state/StateDialogs.h"
 #include "dialogs/typelist/TypeListDialogs.h"
 
 void RegisterAllDialogs() {
@@ -16,4 +18,6 @@ void RegisterAllDialogs() {
   RegisterOptionsSheet();
   RegisterGeneratorDialogs();
   RegisterTypeListDialogs();
+  RegisterElementDialogs();
+  RegisterStateDialogs();
 }

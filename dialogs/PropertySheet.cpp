@@ -153,6 +153,8 @@ void CDlgPropertySheet::OnOK() {
   if (ApplyPages()) EndDialog(kIdOk);
 }
 
+void CDlgPropertySheet::RemoveApplyButton() { m_apply->hide(); }
+
 void CDlgPropertySheet::UpdateApplyButton() {
   bool any = std::any_of(m_pages.begin(), m_pages.end(), [](CDlgPropertyPage* p) { return p->IsModified(); });
   m_apply->setEnabled(any);

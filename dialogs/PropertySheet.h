@@ -69,6 +69,8 @@ class CDlgPropertySheet : public CDlgModal {
   void OnOK() override;
   // Enables Apply exactly while a page is marked modified.
   void UpdateApplyButton();
+  // A sheet without Apply: only OK and Cancel show.
+  void RemoveApplyButton();
 
  protected:
   void PrepareModal() override;

@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <memory>
 
+#include "model/Activation.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramObject.h"
+#include "model/DiagramSequence.h"
 #include "model/DiagramState.h"
 #include "model/DiagramUseCase.h"
 #include "model/ElementInfoBox.h"
@@ -17,6 +19,7 @@
 #include "model/ElementUseCase.h"
 #include "model/Operation.h"
 #include "model/Parameter.h"
+#include "model/Role.h"
 #include "model/ProjectServices.h"
 #include "model/TypeList.h"
 #include "platform/core/Archive.h"
@@ -308,6 +311,38 @@ void AddObjectDiagram(CDocProject& project, CDiagramClasses&) {
   project.InsertDiagram(objects.release());
 }
 
+void AddSequenceDiagram(CDocProject& project, CDiagramClasses&) {
+  auto sequence = std::make_unique<CDiagramSequence>();
+  sequence->SetName("Einzahlung");
+  sequence->SetAnalysis(1);
+  CDiagramSequence* d = sequence.get();
+  CRole* actor = d->AddRole(std::make_unique<CRole>(d, Point(1000, -1000), 8000, 0, 1));
+  actor->SetObjectName("Kunde");
+  auto object = [&](const char* name, const char* className, int x) {
+    auto role = std::make_unique<CRole>(d, Point(x, -1000), 8000, 1, 0);
+    role->SetObjectName(name);
+    role->SetClassName(className);
+    return d->AddRole(std::move(role));
+  };
+  CRole* konto = object("k", "Konto", 3000);
+  CRole* bank = object("b", "Bank", 5000);
+  // Messages from the actor's active stretch, one to each object.
+  auto sender = [&] {
+    CActivation* a = actor->GetFirstLifeline()->GetFirstNested();
+    while (a && !a->CanStartCall()) a = a->GetNext();
+    return a;
+  };
+  if (CActivation* a = sender()) {
+    a->SetMessage("einzahlen");
+    a->AddCall(konto->GetFirstLifeline(), 0);
+  }
+  if (CActivation* a = sender()) a->AddCall(bank->GetFirstLifeline(), 0);
+  auto note = std::make_unique<CElementInfoBox>();
+  note->SetRect(7000, -1000, 0, 0);
+  d->AddNote(std::move(note));
+  project.InsertDiagram(sequence.release());
+}
+
 // ---------------------------------------------------------------- part models, type lists
 
 Bytes PartModel(CDocProject& project, CDiagramClasses& diagram, bool allClasses) {
@@ -350,6 +385,7 @@ const std::vector<DiagramSeed>& DiagramSeeds() {
       {kDiagramState, "state", &AddStateDiagram},
       {kDiagramUseCase, "business-process", &AddBusinessProcessDiagram},
       {kDiagramObject, "object", &AddObjectDiagram},
+      {kDiagramSequence, "sequence", &AddSequenceDiagram},
   };
   return seeds;
 }

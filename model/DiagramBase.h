@@ -109,3 +109,20 @@ class CDiagramBase {
   int m_general = 0;
   int m_showInfo = 1;
 };
+
+// The working-copy operations of a kind T that copies itself with
+// T::CopyFrom(const T&).
+template <class T>
+std::unique_ptr<CDiagramBase> CreateCopyOf(const T& diagram) {
+  auto copy = std::make_unique<T>();
+  copy->CopyFrom(diagram);
+  return copy;
+}
+
+template <class T>
+bool CopyContentsInto(T& target, const CDiagramBase& source) {
+  auto* same = dynamic_cast<const T*>(&source);
+  if (!same) return false;
+  target.CopyFrom(*same);
+  return true;
+}

@@ -11,6 +11,7 @@
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/ElementInfoBox.h"
+#include "model/ImportNames.h"
 #include "platform/core/Ui.h"
 
 namespace {
@@ -27,12 +28,6 @@ constexpr std::size_t kMinPartConnectionBytes = kMinConnectionRecordBytes + 2 * 
 
 // The bottom edge of the diagram area in logical units.
 constexpr int kDiagramBottom = -30000;
-
-const char kRenamedWarning[] =
-    "Eine oder mehrere Klassen wurden in\n"
-    "\"<Klassenname>_Import\"\n"
-    "umbenannt, um die Eindeutigkeit des\n"
-    "Namens zu gewährleisten.";
 
 // Sets the ends and attaches the connection to end 1 and, when it is a
 // different element, to end 2.
@@ -369,24 +364,12 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
   const std::size_t connectionsBefore = m_connections.size();
   // Every name the diagram holds, imported ones included, so that each
   // clash and each end is settled by a lookup instead of a search.
-  std::unordered_set<std::string> taken;
-  for (const CClass* c : m_classes) taken.insert(c->GetName());
-  // The first new name given for a stored name, and the next number to try
-  // after each "_Import" name, so that the numbers are never tried twice.
+  CImportNames names(*this);
+  // The first new name given for a stored name.
   std::unordered_map<std::string, std::string> renamed;
-  std::unordered_map<std::string, int> nextNumber;
   // The imported classes by their final names.
   std::unordered_map<std::string, CClass*> imported;
 
-  auto importName = [&](const std::string& stored) {
-    const std::string base = stored + "_Import";
-    if (!taken.count(base)) return base;
-    int& n = nextNumber.try_emplace(base, 2).first->second;
-    for (;; ++n) {
-      std::string candidate = base + std::to_string(n);
-      if (!taken.count(candidate)) return candidate;
-    }
-  };
   // The class of this part that a stored end name means, or null.
   auto partClass = [&](const std::string& stored) -> CClass* {
     auto to = renamed.find(stored);
@@ -400,12 +383,11 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
     for (int i = 0; i < classes; ++i) {
       auto c = std::make_unique<CClass>();
       c->Serialize(ar);
-      if (taken.count(c->GetName())) {
-        std::string name = importName(c->GetName());
+      const std::string name = names.Take(c->GetName());
+      if (name != c->GetName()) {
         renamed.try_emplace(c->GetName(), name);
         c->SetName(name);
       }
-      taken.insert(c->GetName());
       imported.emplace(c->GetName(), c.get());
       m_classes.push_back(c.release());
     }
@@ -443,5 +425,5 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
     throw;
   }
   InvalidateAll();
-  if (!renamed.empty()) ShowTitledMessage("Warnung", kRenamedWarning, MsgButtons::Ok, MsgIcon::Exclamation);
+  if (names.AnyRenamed()) ShowImportRenamedWarning();
 }

@@ -2,6 +2,7 @@
 
 #include "model/DiagramClasses.h"
 #include "model/DiagramObject.h"
+#include "model/DiagramSequence.h"
 #include "model/DiagramState.h"
 #include "model/DiagramUseCase.h"
 
@@ -10,9 +11,8 @@ std::unique_ptr<CDiagramBase> CreateDiagramOfKind(int kind) {
     case kDiagramClasses: return std::make_unique<CDiagramClasses>();
     case kDiagramUseCase: return std::make_unique<CDiagramUseCase>();
     case kDiagramObject: return std::make_unique<CDiagramObject>();
+    case kDiagramSequence: return std::make_unique<CDiagramSequence>();
     case kDiagramState: return std::make_unique<CDiagramState>();
-    // Sequence diagrams join here with their class; until then a file
-    // holding one is refused.
     default: return nullptr;
   }
 }

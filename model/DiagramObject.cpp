@@ -17,27 +17,17 @@ Size CDiagramObject::GetExtent() {
   return {extent.x, extent.y};
 }
 
-CElementBase* CDiagramObject::HitTest(int x, int y) const {
-  for (const auto& item : m_elements.GetItems())
-    if (item->HitTest(x, y)) return item.get();
-  return nullptr;
-}
+CElementBase* CDiagramObject::HitTest(int x, int y) const { return m_elements.HitTest(x, y); }
 
 CElementBase* CDiagramObject::AddElement(std::unique_ptr<CElementBase> element) {
-  if (!element) return nullptr;
-  if (element->GetTypeId() != elementtype::ClassOrConnection) return m_elements.InsertAtHead(std::move(element));
-  CElementBase* added = m_elements.Append(std::move(element));
-  if (auto* link = dynamic_cast<CConnectionBase*>(added)) link->AttachToEnds();
-  return added;
+  return m_elements.AddKeepingConnectionsLast(std::move(element));
 }
 
 std::unique_ptr<CElementBase> CDiagramObject::RemoveElement(const CElementBase* element) {
   return m_elements.RemoveWithConnections(element);
 }
 
-void CDiagramObject::InvalidateAll() {
-  for (const auto& item : m_elements.GetItems()) item->InvalidateLayout();
-}
+void CDiagramObject::InvalidateAll() { m_elements.InvalidateLayouts(); }
 
 void CDiagramObject::CopyFrom(const CDiagramObject& source) {
   if (&source == this) return;
@@ -63,18 +53,9 @@ void CDiagramObject::CopyFrom(const CDiagramObject& source) {
   });
 }
 
-std::unique_ptr<CDiagramBase> CDiagramObject::CreateCopy() const {
-  auto copy = std::make_unique<CDiagramObject>();
-  copy->CopyFrom(*this);
-  return copy;
-}
+std::unique_ptr<CDiagramBase> CDiagramObject::CreateCopy() const { return CreateCopyOf(*this); }
 
-bool CDiagramObject::CopyContentsFrom(const CDiagramBase& source) {
-  auto* same = dynamic_cast<const CDiagramObject*>(&source);
-  if (!same) return false;
-  CopyFrom(*same);
-  return true;
-}
+bool CDiagramObject::CopyContentsFrom(const CDiagramBase& source) { return CopyContentsInto(*this, source); }
 
 void CDiagramObject::Serialize(Archive& ar) {
   CDiagramBase::Serialize(ar);

@@ -99,9 +99,7 @@ std::unique_ptr<CConnection> CDiagramState::RemoveTransition(const CConnection* 
   return nullptr;
 }
 
-void CDiagramState::InvalidateAll() {
-  for (const auto& item : m_elements.GetItems()) item->InvalidateLayout();
-}
+void CDiagramState::InvalidateAll() { m_elements.InvalidateLayouts(); }
 
 void CDiagramState::CopyFrom(const CDiagramState& source) {
   if (&source == this) return;
@@ -119,18 +117,9 @@ void CDiagramState::CopyFrom(const CDiagramState& source) {
   }
 }
 
-std::unique_ptr<CDiagramBase> CDiagramState::CreateCopy() const {
-  auto copy = std::make_unique<CDiagramState>();
-  copy->CopyFrom(*this);
-  return copy;
-}
+std::unique_ptr<CDiagramBase> CDiagramState::CreateCopy() const { return CreateCopyOf(*this); }
 
-bool CDiagramState::CopyContentsFrom(const CDiagramBase& source) {
-  auto* same = dynamic_cast<const CDiagramState*>(&source);
-  if (!same) return false;
-  CopyFrom(*same);
-  return true;
-}
+bool CDiagramState::CopyContentsFrom(const CDiagramBase& source) { return CopyContentsInto(*this, source); }
 
 void CDiagramState::Serialize(Archive& ar) {
   CDiagramBase::Serialize(ar);

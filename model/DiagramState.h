@@ -52,6 +52,9 @@ class CDiagramState : public CDiagramBase {
   // Takes the transition out of the list and off its ends; null when absent.
   std::unique_ptr<CConnection> RemoveTransition(const CConnection* transition);
   void InvalidateAll();
+  // Orders the element list by size, smallest first (equal sizes keep their
+  // order), so that states nested in a group state come before it.
+  void SortElementsBySize() { m_elements.SortBySize(); }
   // Replaces the contents by copies of the source's (nothing when the source
   // is this diagram) and takes what a working copy carries.
   void CopyFrom(const CDiagramState& source);

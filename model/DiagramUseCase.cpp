@@ -31,26 +31,19 @@ Size CDiagramUseCase::GetExtent() {
 }
 
 CElementBase* CDiagramUseCase::HitTest(int x, int y) {
-  for (const auto& item : m_elements.GetItems())
-    if (item->HitTest(x, y)) return item.get();
+  if (CElementBase* hit = m_elements.HitTest(x, y)) return hit;
   return m_boundary.HitTest(x, y);
 }
 
 CElementBase* CDiagramUseCase::AddElement(std::unique_ptr<CElementBase> element) {
-  if (!element) return nullptr;
-  if (element->GetTypeId() != elementtype::UseCaseConnection) return m_elements.InsertAtHead(std::move(element));
-  CElementBase* added = m_elements.Append(std::move(element));
-  if (auto* c = dynamic_cast<CConnectionBase*>(added)) c->AttachToEnds();
-  return added;
+  return m_elements.AddKeepingConnectionsLast(std::move(element));
 }
 
 std::unique_ptr<CElementBase> CDiagramUseCase::RemoveElement(const CElementBase* element) {
   return m_elements.RemoveWithConnections(element);
 }
 
-void CDiagramUseCase::InvalidateAll() {
-  for (const auto& item : m_elements.GetItems()) item->InvalidateLayout();
-}
+void CDiagramUseCase::InvalidateAll() { m_elements.InvalidateLayouts(); }
 
 void CDiagramUseCase::CopyFrom(const CDiagramUseCase& source) {
   if (&source == this) return;
@@ -66,18 +59,9 @@ void CDiagramUseCase::CopyFrom(const CDiagramUseCase& source) {
   });
 }
 
-std::unique_ptr<CDiagramBase> CDiagramUseCase::CreateCopy() const {
-  auto copy = std::make_unique<CDiagramUseCase>();
-  copy->CopyFrom(*this);
-  return copy;
-}
+std::unique_ptr<CDiagramBase> CDiagramUseCase::CreateCopy() const { return CreateCopyOf(*this); }
 
-bool CDiagramUseCase::CopyContentsFrom(const CDiagramBase& source) {
-  auto* same = dynamic_cast<const CDiagramUseCase*>(&source);
-  if (!same) return false;
-  CopyFrom(*same);
-  return true;
-}
+bool CDiagramUseCase::CopyContentsFrom(const CDiagramBase& source) { return CopyContentsInto(*this, source); }
 
 void CDiagramUseCase::Serialize(Archive& ar) {
   CDiagramBase::Serialize(ar);

@@ -32,10 +32,34 @@ void CElementList::WidenExtent(Point& extent) const {
   }
 }
 
+CElementBase* CElementList::HitTest(int x, int y) const {
+  for (const auto& item : m_items)
+    if (item->HitTest(x, y)) return item.get();
+  return nullptr;
+}
+
+void CElementList::InvalidateLayouts() const {
+  for (const auto& item : m_items) item->InvalidateLayout();
+}
+
+CElementBase* CElementList::AddKeepingConnectionsLast(std::unique_ptr<CElementBase> element) {
+  if (!dynamic_cast<CConnectionBase*>(element.get())) return InsertAtHead(std::move(element));
+  auto* connection = static_cast<CConnectionBase*>(Append(std::move(element)));
+  connection->AttachToEnds();
+  return connection;
+}
+
 CElementBase* CElementList::InsertAtHead(std::unique_ptr<CElementBase> element) {
   if (!element) return nullptr;
   m_items.insert(m_items.begin(), std::move(element));
   return m_items.front().get();
+}
+
+void CElementList::SortBySize() {
+  std::stable_sort(m_items.begin(), m_items.end(),
+                   [](const std::unique_ptr<CElementBase>& a, const std::unique_ptr<CElementBase>& b) {
+                     return b->IsLargerThan(*a) != 0;
+                   });
 }
 
 CElementBase* CElementList::Append(std::unique_ptr<CElementBase> element) {

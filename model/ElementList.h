@@ -38,9 +38,16 @@ class CElementList {
   // the deepest bottom edge of the elements as last drawn.
   void WidenExtent(Point& extent) const;
 
+  // The first element from the head whose hit test accepts the point.
+  CElementBase* HitTest(int x, int y) const;
+  void InvalidateLayouts() const;
+
   // Null is ignored; the list owns what it takes.
   CElementBase* InsertAtHead(std::unique_ptr<CElementBase> element);
   CElementBase* Append(std::unique_ptr<CElementBase> element);
+  // A connection goes to the tail and is attached to its ends here; every
+  // other element goes to the head, so that connections stay last.
+  CElementBase* AddKeepingConnectionsLast(std::unique_ptr<CElementBase> element);
   // Takes the element out of the list and gives it back; null when absent.
   std::unique_ptr<CElementBase> Take(const CElementBase* element);
   // Takes the element out of the list, then removes and deletes every
@@ -48,6 +55,9 @@ class CElementList {
   // connection), each once.  A removed connection leaves its ends.  Null
   // when the element is not in the list.
   std::unique_ptr<CElementBase> RemoveWithConnections(const CElementBase* element);
+  // Orders the elements by the size of their rectangles (width plus
+  // height), smallest first; elements of equal size keep their order.
+  void SortBySize();
   // Deletes every element.  Connections leave their ends first, so none is
   // left pointing at a deleted element.
   void Clear();

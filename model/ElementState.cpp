@@ -31,23 +31,6 @@ void SwapThroughCopy(T& self, CElementBase& other) {
   o->CopyFrom(temp);
 }
 
-// The pseudo-states' layout: a square of `side` from the top-left corner,
-// the name centred above it.
-void LayoutSmall(CElementBase& e, Rect& rect, Rect& label, const std::string& name, int side, DrawContext& dc,
-                 CDrawServices& view) {
-  const int z = view.GetZoom();
-  rect.right = rect.left + side;
-  rect.bottom = rect.top - side;
-  const Size text = MeasureAtZoom100(dc, OptionsOf(view), kTextStateContents, name);
-  const int c = (rect.left + rect.right) / 2;
-  // The zoom percentage itself is the gap, in logical units.
-  const Rect logicalLabel(c - (text.cx + 100), rect.top + z / 2 + text.cy, c + (text.cx + 100), rect.top + z / 2);
-  label = Zoomed(logicalLabel, z);
-  e.SetDeviceRect(Zoomed(rect, z));
-  const Size min = Zoomed(Size(side, side), z);
-  e.SetMinSize(min.cx, min.cy);
-}
-
 // A circle drawn once with the pen of the pseudo-states, or in the 3D look.
 void DrawCircle(DrawContext& dc, CDrawServices& view, const Rect& r) {
   if (Is3DShown(view)) {
@@ -224,40 +207,44 @@ int CElementState::Edit() {
 
 int CElementState::GetEditTemplateId() const { return EditStateRequest::kTemplateId; }
 
-// ---------------------------------------------------------------- history
+// ---------------------------------------------------------------- pseudo-states
 
-CElementHistory::CElementHistory(CDiagramState* owner, bool deep) : CElementStateBase(owner), m_deep(deep ? 1 : 0) {}
-
-CElementHistory::CElementHistory(CDiagramState* owner, const CElementHistory& source)
-    : CElementStateBase(owner), m_deep(0) {
-  CopyFrom(source);
-}
-
-void CElementHistory::CopyFrom(const CElementHistory& source) {
-  m_deep = source.m_deep;
+void CElementPseudoState::CopyPseudoFrom(const CElementPseudoState& source) {
+  m_flag = source.m_flag;
   m_name = source.m_name;
   source.GetRect(m_rect);
   m_moved = false;
   m_needsLayout = true;
 }
 
-void CElementHistory::Serialize(Archive& ar) {
+void CElementPseudoState::Serialize(Archive& ar) {
   SerializeBase(ar);
-  ar.Io(m_deep);
+  ar.Io(m_flag);
 }
 
-void CElementHistory::SetRect(int left, int top, int, int) {
+void CElementPseudoState::SetRect(int left, int top, int, int) {
   if (m_moved) return;
   m_rect = Rect(left, top, left + 200, top - 200);
   m_moved = true;
   InvalidateLayout();
 }
 
-void CElementHistory::Layout(DrawContext& dc, CDrawServices& view) {
-  LayoutSmall(*this, m_rect, m_labelRect, m_name, 250, dc, view);
+void CElementPseudoState::Layout(DrawContext& dc, CDrawServices& view) {
+  const int z = view.GetZoom();
+  m_rect.right = m_rect.left + m_side;
+  m_rect.bottom = m_rect.top - m_side;
+  const Size text = MeasureAtZoom100(dc, OptionsOf(view), kTextStateContents, m_name);
+  const int c = (m_rect.left + m_rect.right) / 2;
+  // The zoom percentage itself is the gap, in logical units.
+  m_labelRect = Zoomed(Rect(c - (text.cx + 100), m_rect.top + z / 2 + text.cy, c + (text.cx + 100), m_rect.top + z / 2), z);
+  m_deviceRect = Zoomed(m_rect, z);
+  const Size min = Zoomed(Size(m_side, m_side), z);
+  SetMinSize(min.cx, min.cy);
   m_moved = false;
   m_needsLayout = false;
 }
+
+int CElementPseudoState::GetEditTemplateId() const { return EditSmallStateRequest::kTemplateId; }
 
 void CElementHistory::Draw(DrawContext& dc, CDrawServices& view) {
   if (m_needsLayout) Layout(dc, view);
@@ -274,43 +261,7 @@ void CElementHistory::Draw(DrawContext& dc, CDrawServices& view) {
 
 void CElementHistory::Exchange(CElementBase& other) { SwapThroughCopy(*this, other); }
 
-int CElementHistory::GetEditTemplateId() const { return EditSmallStateRequest::kTemplateId; }
-
 // ---------------------------------------------------------------- start and end
-
-CElementStartEnd::CElementStartEnd(CDiagramState* owner, bool start)
-    : CElementStateBase(owner), m_start(start ? 1 : 0) {}
-
-CElementStartEnd::CElementStartEnd(CDiagramState* owner, const CElementStartEnd& source)
-    : CElementStateBase(owner), m_start(0) {
-  CopyFrom(source);
-}
-
-void CElementStartEnd::CopyFrom(const CElementStartEnd& source) {
-  m_start = source.m_start;
-  m_name = source.m_name;
-  source.GetRect(m_rect);
-  m_moved = false;
-  m_needsLayout = true;
-}
-
-void CElementStartEnd::Serialize(Archive& ar) {
-  SerializeBase(ar);
-  ar.Io(m_start);
-}
-
-void CElementStartEnd::SetRect(int left, int top, int, int) {
-  if (m_moved) return;
-  m_rect = Rect(left, top, left + 200, top - 200);
-  m_moved = true;
-  InvalidateLayout();
-}
-
-void CElementStartEnd::Layout(DrawContext& dc, CDrawServices& view) {
-  LayoutSmall(*this, m_rect, m_labelRect, m_name, 200, dc, view);
-  m_moved = false;
-  m_needsLayout = false;
-}
 
 void CElementStartEnd::Draw(DrawContext& dc, CDrawServices& view) {
   if (m_needsLayout) Layout(dc, view);
@@ -352,8 +303,6 @@ void CElementStartEnd::Draw(DrawContext& dc, CDrawServices& view) {
 }
 
 void CElementStartEnd::Exchange(CElementBase& other) { SwapThroughCopy(*this, other); }
-
-int CElementStartEnd::GetEditTemplateId() const { return EditSmallStateRequest::kTemplateId; }
 
 // ---------------------------------------------------------------- group state
 

@@ -91,58 +91,69 @@ class CElementState : public CElementStateBase {
   Size m_corner;
 };
 
-// The history pseudo-state "H" and the deep history "H*" (type id 2).
-class CElementHistory : public CElementStateBase {
+// What the pseudo-states share: a flag (deep history, start state) after
+// the common record, a square laid out from the top-left corner, the name
+// above it, and the pseudo-state dialog.
+class CElementPseudoState : public CElementStateBase {
  public:
-  CElementHistory(CDiagramState* owner, bool deep);
-  CElementHistory(CDiagramState* owner, const CElementHistory& source);
-
-  bool IsDeep() const { return m_deep != 0; }
-  void CopyFrom(const CElementHistory& source);
-
   void Serialize(Archive& ar) override;
   using CElementBase::SetRect;
   // Takes the top-left corner and makes the element 200 by 200.
   void SetRect(int left, int top, int right, int bottom) override;
+  int GetEditTemplateId() const override;
+
+  // The square and the name above it; `side` is the square's size.
+  void Layout(DrawContext& dc, CDrawServices& view);
+
+ protected:
+  CElementPseudoState(CDiagramState* owner, bool flag, int side)
+      : CElementStateBase(owner), m_flag(flag ? 1 : 0), m_side(side) {}
+  // Takes flag, name and rectangle; the next placement counts again.
+  void CopyPseudoFrom(const CElementPseudoState& source);
+
+  int m_flag;
+
+ private:
+  int m_side;
+};
+
+// The history pseudo-state "H" and the deep history "H*" (type id 2),
+// 250 by 250 once drawn.
+class CElementHistory : public CElementPseudoState {
+ public:
+  CElementHistory(CDiagramState* owner, bool deep) : CElementPseudoState(owner, deep, 250) {}
+  CElementHistory(CDiagramState* owner, const CElementHistory& source) : CElementHistory(owner, false) {
+    CopyFrom(source);
+  }
+
+  bool IsDeep() const { return m_flag != 0; }
+  void CopyFrom(const CElementHistory& source) { CopyPseudoFrom(source); }
+
   void Draw(DrawContext& dc, CDrawServices& view) override;
   void Exchange(CElementBase& other) override;
   int Edit() override { return EditName(IsDeep() ? kSmallDeepHistory : kSmallHistory); }
-  int GetEditTemplateId() const override;
   int GetTypeId() const override { return elementtype::History; }
-
-  void Layout(DrawContext& dc, CDrawServices& view);
-
- private:
-  int m_deep;
 };
 
 // The start state (a filled circle) and the end state (a ring around one),
-// type id 3.  A start state only begins transitions, an end state only
-// ends them.
-class CElementStartEnd : public CElementStateBase {
+// type id 3, 200 by 200.  A start state only begins transitions, an end
+// state only ends them.
+class CElementStartEnd : public CElementPseudoState {
  public:
-  CElementStartEnd(CDiagramState* owner, bool start);
-  CElementStartEnd(CDiagramState* owner, const CElementStartEnd& source);
+  CElementStartEnd(CDiagramState* owner, bool start) : CElementPseudoState(owner, start, 200) {}
+  CElementStartEnd(CDiagramState* owner, const CElementStartEnd& source) : CElementStartEnd(owner, false) {
+    CopyFrom(source);
+  }
 
-  bool IsStart() const { return m_start != 0; }
-  void CopyFrom(const CElementStartEnd& source);
+  bool IsStart() const { return m_flag != 0; }
+  void CopyFrom(const CElementStartEnd& source) { CopyPseudoFrom(source); }
 
-  void Serialize(Archive& ar) override;
-  using CElementBase::SetRect;
-  // Takes the top-left corner and makes the element 200 by 200.
-  void SetRect(int left, int top, int right, int bottom) override;
   void Draw(DrawContext& dc, CDrawServices& view) override;
   void Exchange(CElementBase& other) override;
   bool CanConnectFrom() const override { return IsStart(); }
   bool CanConnectTo() const override { return !IsStart(); }
   int Edit() override { return EditName(IsStart() ? kSmallStart : kSmallEnd); }
-  int GetEditTemplateId() const override;
   int GetTypeId() const override { return elementtype::StartEnd; }
-
-  void Layout(DrawContext& dc, CDrawServices& view);
-
- private:
-  int m_start;
 };
 
 // A group state (type id 0): a rounded frame with its name, at least as

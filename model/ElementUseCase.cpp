@@ -5,7 +5,7 @@
 #include "model/ElementDrawing.h"
 #include "model/Options.h"
 #include "model/ProjectServices.h"
-#include "model/RenameRequest.h"
+#include "model/DiagramDialogRequests.h"
 
 namespace {
 // Color3DIndex values.

@@ -163,6 +163,7 @@ void CViewBase::UpdateScrollRanges() {
     moved = true;
   }
   m_scrollRange = Size(rx, ry);
+  m_rangeExtent = extent;
   UpdateScrollOrigin();
   if (m_window) {
     m_window->SetScrollRange(ScrollBar::Horizontal, rx, MulDiv(m_clientPixels.cx, 100, m_zoom));
@@ -178,7 +179,7 @@ int CViewBase::BarPos(ScrollBar bar) const {
   return bar == ScrollBar::Horizontal ? m_scrollX : -m_scrollY;
 }
 
-int CViewBase::ScrollLine() const { return std::max(1, MulDiv(5, 100, m_zoom)); }
+int CViewBase::ScrollLine() const { return std::max(1, MulDiv(kScrollLinePixels, 100, m_zoom)); }
 
 void CViewBase::Scroll(ScrollBar bar, ScrollCode code, int trackPos) {
   const bool horizontal = bar == ScrollBar::Horizontal;
@@ -231,6 +232,8 @@ void CViewBase::SetZoom(int zoom) {
   if (zoom < kMinZoom || zoom > kMaxZoom) return;
   m_zoom = zoom;
   OnUpdate();
+  // "Vergrößern" and "Verkleinern" follow every change of zoom.
+  RefreshCommandStates();
 }
 
 void CViewBase::OnZoomIn() {
@@ -249,7 +252,14 @@ void CViewBase::OnUpdate() {
   Invalidate(true);
   UpdateScrollOrigin();
   RecreateFontsAndPens();
+  if (!m_printing) UpdateScrollRanges();
   Invalidate(false);
+}
+
+bool CViewBase::ExecuteCommand(int id) {
+  if (!CommandTarget::ExecuteCommand(id)) return false;
+  if (!m_printing) UpdateScrollRanges();
+  return true;
 }
 
 // ---------------------------------------------------------------- caches
@@ -460,7 +470,8 @@ void CViewBase::OnPaint(DrawContext& dc, COLORREF windowColor) {
   OnDraw(dc);
   if (m_tracker.IsTracking() || m_tracker.IsVisible())
     m_tracker.Draw(dc, TwipsPer1000PixelsX(), TwipsPer1000PixelsY());
-  if (!m_printing) UpdateScrollRanges();
+  // Class boxes take their size when they are first drawn.
+  if (!m_printing && m_window && GetExtentPixels() != m_rangeExtent) m_window->PostScrollRangeUpdate();
 }
 
 void CViewBase::OnTogglePageRaster() {
@@ -633,7 +644,7 @@ void CViewBase::HandleMouse(const MouseEvent& e) {
                e.button == MouseButton::Right) {
       CancelTracking();
     }
-    RefreshCommandStates();
+    if (e.action != MouseAction::Move) AfterInput();
     return;
   }
   switch (e.action) {
@@ -649,20 +660,29 @@ void CViewBase::HandleMouse(const MouseEvent& e) {
       if (e.button == MouseButton::Left) OnLButtonDblClk(e);
       else if (e.button == MouseButton::Right) OnRButtonDown(e);
       break;
-    case MouseAction::Move: OnMouseMove(e); break;
+    case MouseAction::Move:
+      // A move changes no command's state; refreshing every action per move
+      // would cost more than the move.
+      OnMouseMove(e);
+      return;
   }
+  AfterInput();
+}
+
+void CViewBase::AfterInput() {
+  if (!m_tracker.IsTracking() && !m_printing) UpdateScrollRanges();
   RefreshCommandStates();
 }
 
 void CViewBase::HandleKey(const KeyEvent& e) {
   if (m_tracker.IsTracking()) {
     if (e.press && e.key == vk::Escape) CancelTracking();
-    RefreshCommandStates();
+    AfterInput();
     return;
   }
   if (e.press) OnKeyDown(e);
   else OnKeyUp(e);
-  RefreshCommandStates();
+  AfterInput();
 }
 
 void CViewBase::HandleFocus(const FocusEvent& e) {
@@ -677,7 +697,7 @@ void CViewBase::HandleFocus(const FocusEvent& e) {
 void CViewBase::HandleContextMenu(const ContextMenuEvent& e) {
   if (m_tracker.IsTracking()) return;
   OnContextMenu(e);
-  RefreshCommandStates();
+  AfterInput();
 }
 
 void CViewBase::HandleCaptureLost() {

@@ -48,6 +48,7 @@ class CViewBase : public CDrawServices, public CommandTarget {
   static constexpr int kMinZoom = 10;
   static constexpr int kMaxZoom = 200;
   static constexpr int kArea = 30000;  // the diagram area: x 0..30000, y -30000..0
+  static constexpr int kScrollLinePixels = 5;  // a scroll bar's line step on the screen
 
   CViewBase();
   ~CViewBase() override;
@@ -154,8 +155,9 @@ class CViewBase : public CDrawServices, public CommandTarget {
   virtual void OnSize(int widthPixels, int heightPixels);
   virtual void OnHScroll(ScrollCode code, int trackPos);
   virtual void OnVScroll(ScrollCode code, int trackPos);
-  // Fills the client area with the window colour, draws and then adjusts
-  // the scroll ranges to the diagram.
+  // Fills the client area with the window colour and draws.  When drawing
+  // changed the diagram's extent, the window is asked for a range update
+  // after the paint.
   void OnPaint(DrawContext& dc, COLORREF windowColor = RGB(255, 255, 255));
   // Before drawing on the screen (no print info) and before each printed
   // page; a view may end a printout there (CPrintInfo::continuePrinting).
@@ -165,11 +167,14 @@ class CViewBase : public CDrawServices, public CommandTarget {
   }
   virtual void OnDraw(DrawContext& dc) { (void)dc; }
   // After a change of the diagram, zoom or options: new origin, new fonts
-  // and pens, repaint.
+  // and pens, new scroll ranges, repaint.
   virtual void OnUpdate();
+  // Runs a command of this view; the scroll ranges follow what it changed.
+  bool ExecuteCommand(int id) override;
 
   // Entry points of the host: they drive a running drag first and then call
-  // the handlers below; command states are refreshed after each.
+  // the handlers below.  After each, except a mere mouse move, the scroll
+  // ranges follow the diagram and the command states are refreshed.
   void HandleMouse(const MouseEvent& e);
   void HandleKey(const KeyEvent& e);
   void HandleFocus(const FocusEvent& e);
@@ -302,6 +307,7 @@ class CViewBase : public CDrawServices, public CommandTarget {
  private:
   void RegisterCommands();
   int ScrollLine() const;
+  void AfterInput();
   void Scroll(ScrollBar bar, ScrollCode code, int trackPos);
   int BarPos(ScrollBar bar) const;
   void FinishTracking(CSelectionTracker::Result result);
@@ -325,6 +331,7 @@ class CViewBase : public CDrawServices, public CommandTarget {
   bool m_infoSelected = false;
   Point m_scrollOrigin;
   Size m_scrollRange;
+  Size m_rangeExtent;  // the extent the scroll ranges were set for
   // The page being printed, apart from the scroll state: the origin that
   // elements subtract and the tile of the diagram that the page shows.
   Point m_printOrigin;

@@ -13,6 +13,7 @@
 #include "model/Options.h"
 #include "model/ClassDialogRequests.h"
 #include "views/GeneratorRequests.h"
+#include "views/ImportHeadersRequest.h"
 
 namespace {
 std::vector<CViewClasses*>& LiveViews() {
@@ -108,10 +109,15 @@ void CViewClasses::RegisterCommands() {
       [this](CmdUI& ui) {
         ui.Enable(m_diagram && !m_diagram->IsAnalysis() && CanRunDialog(CodeGenerationRequest::kTemplateId));
       });
-  // The Java application and the header import are not part of this
-  // program: they stay disabled whoever else might answer them.
-  for (int id : {classcmd::GenerateJavaApplication, classcmd::ImportHeaders})
+  // The Java application is not part of this program: it stays disabled
+  // whoever else might answer it.
+  for (int id : {classcmd::GenerateJavaApplication})
     CommandTarget::OnUpdate(id, [](CmdUI& ui) { ui.Enable(false); });
+  OnCommand(
+      classcmd::ImportHeaders, [this] { OnImportHeaders(); },
+      [this](CmdUI& ui) {
+        ui.Enable(m_diagram && m_diagram->GetClassCount() == 0 && CanRunDialog(ImportHeadersRequest::kTemplateId));
+      });
   OnCommand(
       classcmd::PrintClassInfo, [this] { OnPrintClassInfo(); },
       [this](CmdUI& ui) {
@@ -973,6 +979,14 @@ void CViewClasses::OnGenerateCode() {
   const CClass* klass = m_selectedClass && m_diagram->FindClassIndex(m_selectedClass) >= 0 ? m_selectedClass : nullptr;
   CodeGenerationRequest request(m_diagram, klass, GetTypeList(), document->GetProjectPath());
   RunModalDialog(request);
+}
+
+void CViewClasses::OnImportHeaders() {
+  if (!m_diagram || m_diagram->GetClassCount() != 0) return;
+  ImportHeadersRequest request(m_diagram);
+  if (RunModalDialog(request) != kIdOk) return;
+  if (request.imported > 0) MarkModified();
+  Invalidate(false);
 }
 
 void CViewClasses::TransferClasses(const DesignTransferRequest::Progress& beforeEachClass) {

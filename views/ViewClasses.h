@@ -153,6 +153,9 @@ class CViewClasses : public CViewBase {
   // The code-generation dialog for the selected class or the whole design
   // diagram, once the project has been saved.
   void OnGenerateCode();
+  // "Header-Dateien" (Alt+P) while the diagram holds no class; the project
+  // is marked modified when a class was imported.
+  void OnImportHeaders();
   void OnToggleViewFlag();
 
   // --- printing ---

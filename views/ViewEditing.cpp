@@ -87,6 +87,7 @@ void CViewEditing::ShowWorkingCopy(CDiagramBase* copy) {
 void CViewEditing::ForgetWorkingCopyPointers() {
   // A drag holds the element it moves.
   CancelTracking();
+  CancelSegmentDrag();
   m_selection = nullptr;
   m_source = nullptr;
   m_connectMode = false;
@@ -195,6 +196,7 @@ void CViewEditing::OnLButtonDblClk(const MouseEvent&) {
 }
 
 void CViewEditing::OnRButtonDown(const MouseEvent& e) {
+  CancelSegmentDrag();
   const Point p = ToDiagram(e);
   SetLastRightClick(p);
   if (m_connectMode) {
@@ -205,6 +207,61 @@ void CViewEditing::OnRButtonDown(const MouseEvent& e) {
   Select(HitTestWorkingCopy(p));
   if (m_selection) UpdateSelectionTracker();
   ShowContextMenu(m_selection ? 1 : 0, e.pos);
+}
+
+// ---------------------------------------------------------------- route segments
+
+bool CViewEditing::BeginSegmentDrag(CConnection& connection, Point diagram) {
+  CancelSegmentDrag();
+  if (!connection.BeginSegmentDrag(diagram.x, diagram.y)) return false;
+  m_dragged = &connection;
+  if (CViewWindow* w = GetWindow()) w->SetCapture();
+  return true;
+}
+
+void CViewEditing::CancelSegmentDrag() {
+  if (!m_dragged) return;
+  m_dragged->CancelSegmentDrag();
+  m_dragged = nullptr;
+  if (CViewWindow* w = GetWindow(); w && w->HasCapture()) w->ReleaseCapture();
+  Invalidate(false);
+}
+
+bool CViewEditing::IsTracking() const { return CViewBase::IsTracking() || m_dragged != nullptr; }
+
+void CViewEditing::OnMouseMove(const MouseEvent& e) {
+  if (m_dragged) {
+    const Point p = ToDiagram(e);
+    m_dragged->MoveSegmentDrag(p.x, p.y);
+    Invalidate(false);
+    return;
+  }
+  if (m_connectMode) {
+    if (CViewWindow* w = GetWindow()) w->SetCursorShape(GetConnectModeCursor());
+    return;
+  }
+  CViewBase::OnMouseMove(e);
+}
+
+void CViewEditing::OnLButtonUp(const MouseEvent& e) {
+  if (!m_dragged) return;
+  CConnection* dragged = m_dragged;
+  m_dragged = nullptr;
+  const Point p = ToDiagram(e);
+  dragged->MoveSegmentDrag(p.x, p.y);
+  if (CViewWindow* w = GetWindow(); w && w->HasCapture()) w->ReleaseCapture();
+  dragged->EndSegmentDrag();
+  Invalidate(false);
+}
+
+void CViewEditing::OnKeyDown(const KeyEvent& e) {
+  if (e.key == vk::Escape) CancelSegmentDrag();
+}
+
+void CViewEditing::OnCaptureLost() { CancelSegmentDrag(); }
+
+void CViewEditing::DrawSegmentDrag(DrawContext& dc) {
+  if (m_dragged && !IsPrinting()) m_dragged->DrawSegmentDrag(dc, *this);
 }
 
 void CViewEditing::ShowContextMenu(int subMenu, Point client) {

@@ -14,6 +14,11 @@
 // tools: its palette kind, hit test, context menus, drawing and mouse
 // handling, and overrides the hooks where its behaviour differs.
 //
+// Views whose connections have routes (links, transitions) let the user
+// drag a route segment: BeginSegmentDrag on a press, the moves follow until
+// the release; Escape, a right click, a lost capture and every swap cancel
+// it.
+//
 // Every change of the working copy is preceded by an undo step, opened as a
 // CUndoStep immediately before the change (also before a dialog that may be
 // cancelled).  Undo and redo make another copy the working copy; the one
@@ -28,6 +33,7 @@
 #include "views/ViewBase.h"
 #include "views/ViewFrameHooks.h"
 
+class CConnection;
 class CElementBase;
 
 // Command numbers shared by the editing views.
@@ -66,6 +72,8 @@ class CViewEditing : public CViewBase {
   void OnEditRedo();
   bool CanUndo() const { return m_history.CanUndo(); }
   bool CanRedo() const { return m_history.CanRedo(); }
+  // The states kept (read only): how many steps lie behind the shown one.
+  const CDiagramHistory& GetHistory() const { return m_history; }
 
   // --- selection and connect mode ---
   CElementBase* GetSelection() const { return m_selection; }
@@ -81,6 +89,17 @@ class CViewEditing : public CViewBase {
   // Puts the selection frame around the selected element; clears the
   // selection when the element lies outside the drawable range.
   virtual void UpdateSelectionTracker();
+
+  // --- route segments of connections ---
+  // Starts dragging the route segment of a working-copy connection that
+  // lies at a model point (the view has taken its undo step); false when
+  // none lies there.
+  bool BeginSegmentDrag(CConnection& connection, Point diagram);
+  bool IsSegmentDragging() const { return m_dragged != nullptr; }
+  // Leaves the route as it was.
+  void CancelSegmentDrag();
+  // True while the tracker or a segment drag holds the mouse.
+  bool IsTracking() const override;
 
   // --- commands ---
   // Offers the edit to the information block, else edits the selection.
@@ -105,6 +124,14 @@ class CViewEditing : public CViewBase {
   // Stores the right-click point; in connect mode only leaves the mode,
   // otherwise selects what was hit and shows its context menu.
   void OnRButtonDown(const MouseEvent& e) override;
+  // A running segment drag follows the mouse; in connect mode the view's
+  // connect cursor shows, otherwise the tracker's.
+  void OnMouseMove(const MouseEvent& e) override;
+  // Ends a running segment drag, taking the moved segment into the route.
+  void OnLButtonUp(const MouseEvent& e) override;
+  // Escape cancels a running segment drag.
+  void OnKeyDown(const KeyEvent& e) override;
+  void OnCaptureLost() override;
 
  protected:
   // One user action's undo step: the working copy's state is stored when
@@ -149,6 +176,8 @@ class CViewEditing : public CViewBase {
   virtual int GetSelectionHandles(const CElementBase& element) const;
   // Whether the frame stays shown while a connection is drawn.
   virtual bool ShowsTrackerInConnectMode() const { return false; }
+  // The cursor while a connection is drawn.
+  virtual CursorShape GetConnectModeCursor() const { return CursorShape::Cross; }
 
   // The working copy was changed without an undo step (a view that
   // completes its copy when it opens): it now differs from the document.
@@ -168,6 +197,8 @@ class CViewEditing : public CViewBase {
   bool TrackSelection(Point mouse, TrackedDone done);
   // Places or hides the selection frame at the end of a view's drawing.
   void PlaceTracker();
+  // The rubber lines of a running segment drag, drawn by the view's OnDraw.
+  void DrawSegmentDrag(DrawContext& dc);
   // Shows a context menu at a client point and runs the chosen command.
   void ShowContextMenu(int subMenu, Point client);
   void MarkProjectModified();
@@ -183,6 +214,7 @@ class CViewEditing : public CViewBase {
   CDiagramBase* m_document = nullptr;   // not owned
   CElementBase* m_selection = nullptr;  // in the working copy
   CElementBase* m_source = nullptr;     // in the working copy
+  CConnection* m_dragged = nullptr;     // in the working copy, while its segment is dragged
   bool m_connectMode = false;
   CViewFrameHooks* m_hooks = nullptr;
 };

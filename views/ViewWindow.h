@@ -12,9 +12,10 @@ enum class ScrollBar { Horizontal = 0, Vertical = 1 };
 // What happened on a scroll bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPosition, Top, Bottom, EndScroll };
 
-// The last three are the class view's connection cursors (resources 153,
-// 204 and 155): association or composition, inheritance, and connections
-// that start at a connection.
+// ConnectAssociation, ConnectInheritance and ConnectConstraint are the class
+// view's connection cursors (resources 153, 204 and 155): association or
+// composition, inheritance, and connections that start at a connection.
+// ConnectTransition marks the state view's transition drawing (151).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -26,7 +27,8 @@ enum class CursorShape {
   Wait,
   ConnectAssociation,
   ConnectInheritance,
-  ConnectConstraint
+  ConnectConstraint,
+  ConnectTransition
 };
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a
@@ -52,6 +54,10 @@ class CViewWindow {
   // The bar goes from 0 to max; page is the thumb's share (0: the window's choice).
   virtual void SetScrollRange(ScrollBar bar, int max, int page) = 0;
   virtual void SetScrollPos(ScrollBar bar, int pos) = 0;
+  // Asks for the view's UpdateScrollRanges once the paint in progress is
+  // over: elements that measured themselves while drawing changed the
+  // diagram's extent.  Scroll ranges are never set inside a paint.
+  virtual void PostScrollRangeUpdate() {}
   virtual int GetScrollPos(ScrollBar bar) const = 0;
   virtual void SetCursorShape(CursorShape shape) = 0;
   virtual void SetCapture() = 0;

@@ -8,16 +8,23 @@
 #include <new>
 #include <stdexcept>
 
+#include "codegen/vxm/ModelCompiler.h"
+#include "codegen/vxm/VxmWriter.h"
+#include "dialogs/generators/GeneratedProjectInfoRequest.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramFactory.h"
+#include "model/DiagramState.h"
 #include "views/ViewFactory.h"
+#include "dialogs/SmallDialogRequests.h"
 #include "model/DiagramKindNames.h"
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
+#include "platform/core/TextWriter.h"
+#include "platform/core/ToolRun.h"
 #include "platform/core/Ui.h"
 #include "platform/core/Commands.h"
 #include "res/CommandTable.h"
@@ -56,6 +63,7 @@ const char kViews[] = "Views";
 const char kProjectFilter[] = "Dateityp Object (*.txp)|*.txp|";
 const char kDeleteQuestion[] = "Soll das Diagramm wirklich gelöscht werden?";
 const char kWrongFormat[] = "Falsches Dateiformat!";
+const char kInternalFailure[] = "Interner Anwendungsfehler.";
 
 constexpr COLORREF kDefaultColors[4] = {RGB(210, 210, 255), RGB(210, 210, 255), RGB(240, 255, 220),
                                         RGB(150, 150, 150)};
@@ -217,6 +225,14 @@ CDiagramBase* CDocProject::CreateDiagram(int analysis, const std::string& name, 
   if (!diagram) return nullptr;
   diagram->SetAuthors(m_authors);
   if (diagram->IsClassDiagram()) diagram->SetVersion(m_version);
+  // A state diagram below a class diagram shows the behaviour of one of its
+  // classes.
+  if (auto* state = dynamic_cast<CDiagramState*>(diagram.get()); state && parent) {
+    ChooseClassRequest choose(parent);
+    if (RunModalDialog(choose) != kIdOk) return nullptr;
+    state->SetOwnerClassName(choose.className);
+    state->SetDescription("Verwendete Klasse: " + choose.className);
+  }
   const LocalTime now = Now();
   char date[48];
   std::snprintf(date, sizeof date, "%u.%u.%u", unsigned(now.day), unsigned(now.month), unsigned(now.year));
@@ -593,11 +609,11 @@ bool CDocProject::CanCloseFrame(CProjectView* activeView) {
 
 // ---- part models ---------------------------------------------------------------------
 
-std::string CDocProject::DefaultPartModelName() const {
+std::string CDocProject::DefaultFileName(const char* extension) const {
   std::string name = m_title;
   name = name.substr(0, name.find_first_of(" #%;/\\"));
   name = name.substr(0, name.find('.'));
-  return name + ".txl";
+  return name + extension;
 }
 
 bool CDocProject::PromptFileName(std::string& fileName, int titleId, bool open, bool vxm) const {
@@ -724,4 +740,55 @@ bool CDocProject::LoadPartModel(Archive& ar) {
     UpdateAllViews();
   }
   return imported;
+}
+
+// ---- VXM file and model compiler ----------------------------------------------------
+
+bool CDocProject::SaveVxm(const std::string& path) {
+  std::string name = path;
+  if (name.empty()) {
+    name = DefaultFileName(".vxm");
+    if (!PromptFileName(name, kIdsSaveAsTitle, false, true)) return false;
+  }
+  // The file is written whole or not at all, so a failed write leaves no
+  // half-written file to remove.
+  return WriteVxmFile(name);
+}
+
+bool CDocProject::WriteVxmFile(const std::string& path) {
+  CommitAllViews();
+  const auto bytes = EncodeTextFile(vxm::BuildVxm(m_diagrams));
+  if (!bytes) {
+    ShowMessage(Text(kIdpFailedToSaveDoc, path), MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  std::string error;
+  if (!WriteFileAtomically(path, *bytes, &error)) {
+    ReportFileError(path, error, true, kIdpFailedToSaveDoc);
+    return false;
+  }
+  return true;
+}
+
+std::string CDocProject::GetFirstDiagramName() const {
+  return m_diagrams.empty() ? std::string() : m_diagrams.front()->GetName();
+}
+
+bool CDocProject::RunModelCompiler(const std::string& directory) {
+  const std::optional<std::string> compiler = vxm::FindModelCompiler();
+  if (!compiler) return false;
+  const std::string file = JoinPath(directory, vxm::ModelFileName(GetFirstDiagramName()));
+  // Without its file the compiler would check an old one, or none.
+  if (!SaveVxm(file)) return false;
+  // The log is the one of this run only when the run wrote it.
+  const std::string log = JoinPath(directory, vxm::kLogFileName);
+  const vxm::FileStamp before = vxm::StampOf(log);
+  RunToolAndWait(*compiler, vxm::CompileArguments(file), directory);
+  std::optional<std::string> text = vxm::ReadLogWrittenSince(log, before);
+  // A missing log is reported as the platform reports a file that cannot
+  // be read, and the dialog shows no messages.
+  if (!text) ShowMessage(kInternalFailure, MsgButtons::Ok, MsgIcon::Exclamation);
+  GeneratedProjectInfoRequest request(directory, text.value_or(std::string()));
+  if (RunModalDialog(request) == kIdOk) StartTool(*compiler, vxm::RunArguments(file), directory);
+  return true;
 }

@@ -172,10 +172,27 @@ class CDocProject : public CProjectServices,
   bool PromptFileName(std::string& fileName, int titleId, bool open, bool vxm) const;
   // The proposed part-model file name: the title cut at the first blank,
   // "#", "%", ";", "/" or "\\", then at the first ".", plus ".txl".
-  std::string DefaultPartModelName() const;
+  std::string DefaultPartModelName() const { return DefaultFileName(".txl"); }
+
+  // ---- VXM file and model compiler ----
+  // Writes the class diagrams as a VXM file; without a path it proposes
+  // the title (cut as for part models) + ".vxm" in the file dialog.  False
+  // when the dialog was cancelled or the file could not be written (which
+  // has been reported; the old file, if any, is left as it was).
+  bool SaveVxm(const std::string& path = {});
+  // Commits the views and writes the file.
+  bool WriteVxmFile(const std::string& path);
+  // The name of the first diagram of the list; empty without diagrams.
+  std::string GetFirstDiagramName() const;
+  // Writes the VXM file into the folder, runs the model compiler on it and
+  // shows its log; "Ausführen" starts the second run.  False when the
+  // compiler was not found or the file could not be written (reported,
+  // nothing run).
+  bool RunModelCompiler(const std::string& directory);
 
  private:
   void WriteViewSettings() const;
+  std::string DefaultFileName(const char* extension) const;
   void CommitAllViews();
   std::vector<CProjectView*> Views() const;
   std::vector<std::uint8_t> StoreToBytes();

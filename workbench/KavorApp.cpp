@@ -14,6 +14,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "dialogs/DirectoryDialog.h"
 #include "dialogs/project/ProjectDialogRequests.h"
 #include "model/ProjectDiagrams.h"
 #include "model/ProjectServices.h"
@@ -161,8 +162,8 @@ bool CKavorApp::InitInstance(const QStringList& arguments) {
     m_exitCode = PrintFromCommandLine(info) ? 0 : 1;
     return false;
   }
-  // The window is shown first, so that the diagram window of a project
-  // given on the command line takes its size from the real document area.
+  // The window is shown first, so that the diagram windows opened later
+  // take their size from the real document area.
   // Without a window manager nothing maximises the window: it takes the
   // screen's free area itself, and its layout is settled at once.
   if (QScreen* screen = m_mainFrame->screen()) m_mainFrame->setGeometry(screen->availableGeometry());
@@ -273,20 +274,10 @@ CAppProject* CKavorApp::OpenDocumentFile(const std::string& path) {
   if (!project) return nullptr;
   DiscardProject();
   Adopt(std::move(project));
+  // The project opens with its hidden frame and the workspace tree; its
+  // diagrams open from the tree.
   AddToRecentFileList(path);
-  OpenFirstDiagram();
   return m_project.get();
-}
-
-void CKavorApp::OpenFirstDiagram() {
-  const std::vector<CDiagramBase*> diagrams = m_project->GetDiagramList();
-  CDiagramBase* first = diagrams.empty() ? nullptr : diagrams.front();
-  for (CDiagramBase* d : diagrams)
-    if (d->IsClassDiagram() && d->IsGeneral() && d->IsAnalysis()) {
-      first = d;
-      break;
-    }
-  if (first) m_project->OpenDiagramView(first);
 }
 
 void CKavorApp::OnOpen() {
@@ -334,13 +325,23 @@ void CKavorApp::OnProjectProperties() {
 }
 
 void CKavorApp::OnRunModelCompiler() {
-  if (!m_dialogs.chooseDirectory) return;
-  auto directory = m_dialogs.chooseDirectory(std::string());
-  if (directory && m_project) m_project->RunModelCompiler(*directory);
+  CDirectoryDialog chooser;
+  if (chooser.DoModal() == kIdOk && m_project) m_project->RunModelCompiler(chooser.GetDirectory());
 }
 
 void CKavorApp::OnPrintSetup() {
   if (m_printService->RunPrinterSetup()) UpdatePrintablePageSize();
+}
+
+void CKavorApp::OpenFirstDiagram() {
+  const std::vector<CDiagramBase*> diagrams = m_project->GetDiagramList();
+  CDiagramBase* first = diagrams.empty() ? nullptr : diagrams.front();
+  for (CDiagramBase* d : diagrams)
+    if (d->IsClassDiagram() && d->IsGeneral() && d->IsAnalysis()) {
+      first = d;
+      break;
+    }
+  if (first) m_project->OpenDiagramView(first);
 }
 
 bool CKavorApp::PrintFromCommandLine(const CommandLineInfo& info) {
@@ -354,6 +355,7 @@ bool CKavorApp::PrintFromCommandLine(const CommandLineInfo& info) {
     return false;
   }
   if (!OpenDocumentFile(info.fileName)) return false;
+  OpenFirstDiagram();
   bool ok = true;
   for (CChildFrame* frame : m_mainFrame->ChildFrames()) {
     auto* host = dynamic_cast<CViewHost*>(frame->widget());

@@ -30,8 +30,7 @@ struct CommandLineInfo {
 // Dialogs of the application commands that are not run through
 // RunModalDialog; each returns nothing on Cancel.
 struct AppDialogs {
-  std::function<std::optional<std::string>(const std::string&)> chooseDirectory;  // directory chooser
-  std::function<void()> about;                                                    // dialog 100
+  std::function<void()> about;  // dialog 100
 };
 
 class CKavorApp {
@@ -104,7 +103,8 @@ class CKavorApp {
   void Adopt(std::unique_ptr<CAppProject> project);
   // Closes the open project without asking.
   void DiscardProject();
-  // The diagram a loaded project shows first: its general analysis class diagram.
+  // The diagram a printout from the command line shows: the general analysis
+  // class diagram, else the first one; it opens in its window.
   void OpenFirstDiagram();
   // The command line's print switches: the project's diagram windows go to
   // the printer (the default or the named one); false when that failed.

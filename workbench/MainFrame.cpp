@@ -73,7 +73,6 @@ CMainFrame::CMainFrame() {
   setCentralWidget(m_mdi);
   m_binder = new CommandActionBinder(this);
   SetCommandRouteProvider([this] { return Route(); });
-  CZoomBox::SetZoomSetter([](CViewBase* view, int zoom) { view->SetZoom(zoom); });
   connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnSubWindowActivated(); });
   m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateCommandUI(); });
   CreateActions();
@@ -389,11 +388,14 @@ void CMainFrame::ArrangeWindows(int how) {
 
 void CMainFrame::SetPaletteKind(int kind) {
   if (kind == m_paletteKind || !m_palette) return;
-  const bool wasVisible = m_palette->isVisible();
-  if (wasVisible) m_palette->hide();
+  // A palette hidden only because no diagram window was active shows again
+  // with the next diagram window.
+  const bool wasVisible = m_palette->isVisible() || (m_paletteKind == 0 && m_paletteAwaitsDiagram);
+  if (m_palette->isVisible()) m_palette->hide();
   m_palette->LoadButtons(kind);
   m_palette->SetColumns(3);
   m_paletteKind = kind;
+  m_paletteAwaitsDiagram = wasVisible && kind == 0;
   if (wasVisible && kind != 0) m_palette->show();
   UpdateCommandUI();
 }

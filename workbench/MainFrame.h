@@ -128,6 +128,7 @@ class CMainFrame : public QMainWindow {
   int m_paletteKind = 0;
   bool m_paletteShown = true;
   bool m_paletteMoved = false;
+  bool m_paletteAwaitsDiagram = false;  // hidden by kind 0 while it was shown
   bool m_workspaceShown = true;
   bool m_projectOpen = false;
   QMetaObject::Connection m_focusConnection;

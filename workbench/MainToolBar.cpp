@@ -12,18 +12,14 @@
 
 #include "model/Strings.h"
 #include "res/CommandTable.h"
-
-namespace {
-std::function<void(CViewBase*, int)>& ZoomSetter() {
-  static std::function<void(CViewBase*, int)> setter;
-  return setter;
-}
-}  // namespace
+#include "views/ViewBase.h"
 
 CZoomBox::CZoomBox(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("zoomBox"));
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is applied as typed, not completed to an entry.
+  setCompleter(nullptr);
   for (const char* z : {"200%", "150%", "125%", "100%", "80%", "60%", "50%", "40%", "30%", "20%", "10%"})
     addItem(QString::fromLatin1(z));
   setMinimumContentsLength(4);
@@ -32,8 +28,6 @@ CZoomBox::CZoomBox(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, [this](int index) { Apply(itemText(index)); });
   connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { Apply(currentText()); });
 }
-
-void CZoomBox::SetZoomSetter(std::function<void(CViewBase*, int)> setter) { ZoomSetter() = std::move(setter); }
 
 int CZoomBox::ParseZoom(const QString& text) {
   long long value = 0;
@@ -57,18 +51,26 @@ void CZoomBox::SetZoom(int zoom, CViewBase* view) {
 void CZoomBox::Apply(const QString& text) {
   if (!m_target) return;
   const int zoom = ParseZoom(text);
-  if (ZoomSetter()) ZoomSetter()(m_target, zoom);
+  m_target->SetZoom(zoom);
   setEditText(QStringLiteral("%1%").arg(zoom));
   update();
 }
 
 void CZoomBox::keyPressEvent(QKeyEvent* event) {
+  // Keys reach the box, which hands the others to its edit field.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    // The line edit has applied the text already; Return goes no further.
+    Apply(currentText());
     event->accept();
     return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+void CZoomBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  // Its own list taking the focus is no leaving.
+  if (event->reason() == Qt::PopupFocusReason || !m_target) return;
+  setEditText(QStringLiteral("%1%").arg(m_target->GetZoom()));
 }
 
 CMainToolBar::CMainToolBar(QWidget* parent, const ActionLookup& actions)

@@ -27,11 +27,12 @@ class CZoomBox : public QComboBox {
   CViewBase* Target() const { return m_target; }
   // Applies a text to the target view (nothing without one).
   void Apply(const QString& text);
-  // How the target view takes a zoom; the views install it.
-  static void SetZoomSetter(std::function<void(CViewBase*, int)> setter);
 
  protected:
+  // Return applies the typed text and goes no further.
   void keyPressEvent(QKeyEvent* event) override;
+  // Text typed and not applied is dropped: the box shows the view's zoom again.
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   CViewBase* m_target = nullptr;

@@ -224,10 +224,8 @@ std::string CProjectDocument::GetVersion() const { return m_document->GetVersion
 void CProjectDocument::SetVersion(const std::string& text) { m_document->SetVersion(text); }
 void CProjectDocument::OnSettings() { m_document->OnSettings(); }
 bool CProjectDocument::HasSettingsDialog() const { return CanRunDialog(OptionsSheetRequest::kTemplateId); }
-// The VXM writer and the model-compiler run come with their own units;
-// until then these commands change nothing.
-void CProjectDocument::SaveVxm() {}
-void CProjectDocument::RunModelCompiler(const std::string&) {}
+void CProjectDocument::SaveVxm() { m_document->SaveVxm(); }
+void CProjectDocument::RunModelCompiler(const std::string& directory) { m_document->RunModelCompiler(directory); }
 void CProjectDocument::ImportPartModel() { m_document->ImportPartModel(); }
 void CProjectDocument::ExportPartModel() { m_document->ExportPartModel(); }
 bool CProjectDocument::IsPrintRunActive() const { return m_document->IsPrintRunActive(); }

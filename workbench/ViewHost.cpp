@@ -1,11 +1,14 @@
 #include "workbench/ViewHost.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "model/ProjectServices.h"
 #include "platform/qt/QtDC.h"
@@ -77,6 +80,13 @@ int ToViewKey(int k) {
   }
 }
 
+int WheelLinesPerNotch() {
+  constexpr int kQtLinePixels = 20;  // the line step of Qt's scroll areas
+  const int qtPixels = std::max(0, QApplication::wheelScrollLines()) * kQtLinePixels;
+  const int lines = (qtPixels + CViewBase::kScrollLinePixels - 1) / CViewBase::kScrollLinePixels;
+  return std::max(3, lines);
+}
+
 CViewHost::CViewHost(CViewBase* view, bool owns, QWidget* parent)
     : QAbstractScrollArea(parent), m_view(view), m_owns(owns) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -86,6 +96,8 @@ CViewHost::CViewHost(CViewBase* view, bool owns, QWidget* parent)
   // The view fills every pixel itself.
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
+  horizontalScrollBar()->installEventFilter(this);
+  verticalScrollBar()->installEventFilter(this);
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
           [this](int a) { OnAction(ScrollBar::Horizontal, a); });
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
@@ -137,6 +149,52 @@ int CViewHost::GetScrollPos(ScrollBar bar) const {
   return m_inAction == int(bar) ? sb->sliderPosition() : sb->value();
 }
 
+void CViewHost::PostScrollRangeUpdate() {
+  if (m_rangeUpdatePosted) return;
+  m_rangeUpdatePosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_rangeUpdatePosted = false;
+        if (m_view) m_view->UpdateScrollRanges();
+      },
+      Qt::QueuedConnection);
+}
+
+void CViewHost::wheelEvent(QWheelEvent* e) {
+  e->accept();
+  ScrollByWheel(e->angleDelta());
+}
+
+bool CViewHost::eventFilter(QObject* watched, QEvent* e) {
+  // Over a scroll bar the wheel scrolls as it does over the diagram, along that bar.
+  if (e->type() == QEvent::Wheel && (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
+    const QPoint delta = static_cast<QWheelEvent*>(e)->angleDelta();
+    const int along = delta.y() != 0 ? delta.y() : delta.x();
+    ScrollByWheel(watched == horizontalScrollBar() ? QPoint(along, 0) : QPoint(0, along));
+    e->accept();
+    return true;
+  }
+  return QAbstractScrollArea::eventFilter(watched, e);
+}
+
+void CViewHost::ScrollByWheel(QPoint delta) {
+  if (!m_view) return;
+  // 120 is one notch; touchpads send parts of it, which add up.
+  m_wheelRest += delta;
+  const int lines = WheelLinesPerNotch();
+  auto scroll = [&](QScrollBar* bar, int& rest) {
+    const int notches = rest / 120;
+    rest -= notches * 120;
+    // Turning the wheel away from the user scrolls up (or left), line by
+    // line as the bar's arrows do.
+    const auto step = notches > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+    for (int i = 0; i < std::abs(notches) * lines; ++i) bar->triggerAction(step);
+  };
+  scroll(verticalScrollBar(), m_wheelRest.ry());
+  scroll(horizontalScrollBar(), m_wheelRest.rx());
+}
+
 void CViewHost::OnAction(ScrollBar bar, int action) {
   if (!m_view) return;
   QScrollBar* sb = bar == ScrollBar::Horizontal ? horizontalScrollBar() : verticalScrollBar();
@@ -182,6 +240,7 @@ void CViewHost::SetCursorShape(CursorShape shape) {
     case CursorShape::ConnectAssociation: q = Qt::CrossCursor; break;
     case CursorShape::ConnectInheritance: q = Qt::UpArrowCursor; break;
     case CursorShape::ConnectConstraint: q = Qt::PointingHandCursor; break;
+    case CursorShape::ConnectTransition: q = Qt::DragLinkCursor; break;
     default: break;
   }
   viewport()->setCursor(q);

@@ -25,6 +25,7 @@ class CViewHost : public QAbstractScrollArea, public CViewWindow {
   void SetScrollRange(ScrollBar bar, int max, int page) override;
   void SetScrollPos(ScrollBar bar, int pos) override;
   int GetScrollPos(ScrollBar bar) const override;
+  void PostScrollRangeUpdate() override;
   void SetCursorShape(CursorShape shape) override;
   void SetCapture() override;
   void ReleaseCapture() override;
@@ -41,6 +42,9 @@ class CViewHost : public QAbstractScrollArea, public CViewWindow {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  // A notch of the wheel scrolls through the scroll bars' own path.
+  void wheelEvent(QWheelEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -52,6 +56,7 @@ class CViewHost : public QAbstractScrollArea, public CViewWindow {
  private:
   void OnAction(ScrollBar bar, int action);
   void OnValueChanged(ScrollBar bar, int value);
+  void ScrollByWheel(QPoint angleDelta);
   void ForwardMouse(QMouseEvent* e, MouseAction action);
 
   CViewBase* m_view;
@@ -59,8 +64,15 @@ class CViewHost : public QAbstractScrollArea, public CViewWindow {
   bool m_capture = false;
   int m_inAction = -1;  // the bar whose action is being handled
   bool m_syncing = false;
+  bool m_rangeUpdatePosted = false;
+  QPoint m_wheelRest;  // parts of a notch not scrolled yet (touchpads)
   QImage m_buffer;
 };
 
 // Key code of the view's input (vk::) for a Qt key; 0 when it has none.
 int ToViewKey(int qtKey);
+
+// How many of the scroll bars' line steps one notch of the wheel scrolls:
+// three at least, or as far as Qt's scroll areas go for a notch
+// (wheelScrollLines steps of 20 pixels), whichever is more.
+int WheelLinesPerNotch();

@@ -56,6 +56,13 @@ void CEntryListEditor::Add() {
   FocusItem(m_form, m_ids.focus);
 }
 
+void CEntryListEditor::Append(const std::string& entry) {
+  const int index = m_form.InsertString(m_ids.list, -1, entry);
+  m_form.SetCurSel(m_ids.list, index);
+  Show(index);
+  FocusItem(m_form, m_ids.focus);
+}
+
 void CEntryListEditor::Remove() {
   const int selected = m_form.GetCurSel(m_ids.list);
   if (selected < 0) return;

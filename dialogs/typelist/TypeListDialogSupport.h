@@ -25,7 +25,8 @@ void CheckStorableEntries(CDataExchange& dx, int id, const std::vector<std::stri
 void FocusItem(CDlgForm& form, int id);
 
 // A list box of entry strings and two fields that show the parts of the
-// selected entry.  Selecting an entry splits it into the fields and moves
+// selected entry (the values of an enumeration, the attribute values of an
+// object).  Selecting an entry splits it into the fields and moves
 // the focus to `focusId`; editing a field rewrites the selected entry from
 // both fields.  The list box itself is the working list.
 class CEntryListEditor {
@@ -46,6 +47,8 @@ class CEntryListEditor {
   void Fill(const std::vector<std::string>& entries, int select);
   // A new entry of one blank, selected, with empty fields.
   void Add();
+  // Appends the entry, selects it and shows it in the fields.
+  void Append(const std::string& entry);
   // Removes the selected entry; entry 0 is then selected and shown, or the
   // fields are emptied when none is left.
   void Remove();

@@ -18,14 +18,21 @@ ToolResult QtToolService::RunAndWait(const ToolCommand& command) {
   process.setProgram(QString::fromStdString(command.program));
   process.setArguments(Arguments(command));
   if (!command.workingDirectory.empty()) process.setWorkingDirectory(QString::fromStdString(command.workingDirectory));
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setProcessChannelMode(command.captureOutput ? QProcess::MergedChannels : QProcess::ForwardedChannels);
   process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted(-1)) return result;
   result.started = true;
+  // What it prints is taken as it comes, so that a full pipe never stops it.
+  QByteArray output;
   while (process.state() != QProcess::NotRunning) {
     process.waitForFinished(100);
+    if (command.captureOutput) output += process.readAll();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (command.captureOutput) {
+    output += process.readAll();
+    result.output = QString::fromLocal8Bit(output).toStdString();
   }
   result.crashed = process.exitStatus() == QProcess::CrashExit;
   result.exitCode = result.crashed ? 0 : process.exitCode();

@@ -100,25 +100,41 @@ TEST_F(NewDiagram, TabsParentsKindsAndProposedNamesFollowEachOther) {
 }
 
 TEST_F(NewDiagram, OffersOnlyKindsThatCanBeEdited) {
-  // Class diagrams are the kind with a view so far: below a parent nothing
-  // is offered, and nothing can be confirmed.
+  // With only class diagrams editable nothing is offered below a parent,
+  // and nothing can be confirmed.
+  {
+    CDlgNewDiagram dlg(&doc, nullptr, [](int kind) { return kind == kDiagramClasses; });
+    ModalScript script;
+    script.Then([&](CDlgModal& m) {
+      EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
+      EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
+      EXPECT_FALSE(IsEnabled(m, kIdOk));
+      m.OnOK();  // Return does what the disabled button would
+      EXPECT_FALSE(m.IsEnded());
+      SelectIndex(m, newdiagram::kParent, 0);
+      EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses}));
+      EXPECT_TRUE(IsEnabled(m, kIdOk));
+      PressButton(m, kIdOk);
+    });
+    ASSERT_EQ(dlg.DoModal(), kIdOk);
+    EXPECT_EQ(dlg.GetDiagramKind(), kDiagramClasses);
+    EXPECT_EQ(dlg.GetName(), "Klassendiagramm Nr.1");
+    EXPECT_EQ(dlg.GetParentDiagram(), nullptr);
+  }
+  // The program's kinds: class and state diagrams have their views.
   CDlgNewDiagram dlg(&doc);
   ModalScript script;
   script.Then([&](CDlgModal& m) {
-    EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
-    EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
-    EXPECT_FALSE(IsEnabled(m, kIdOk));
-    m.OnOK();  // Return does what the disabled button would
-    EXPECT_FALSE(m.IsEnded());
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramState}));
     SelectIndex(m, newdiagram::kParent, 0);
-    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses}));
-    EXPECT_TRUE(IsEnabled(m, kIdOk));
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses, kDiagramState}));
+    SelectIndex(m, newdiagram::kParent, 1);
     PressButton(m, kIdOk);
   });
   ASSERT_EQ(dlg.DoModal(), kIdOk);
-  EXPECT_EQ(dlg.GetDiagramKind(), kDiagramClasses);
-  EXPECT_EQ(dlg.GetName(), "Klassendiagramm Nr.1");
-  EXPECT_EQ(dlg.GetParentDiagram(), nullptr);
+  EXPECT_EQ(dlg.GetDiagramKind(), kDiagramState);
+  EXPECT_EQ(dlg.GetName(), "Zustandsdiagramm Nr.1");
+  EXPECT_EQ(dlg.GetParentDiagram(), general);
 }
 
 TEST_F(NewDiagram, AnEmptyNameDisablesOkAndATakenOneIsRefused) {

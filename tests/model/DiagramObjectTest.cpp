@@ -15,22 +15,11 @@
 #include "platform/core/Archive.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Int(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF));
-}
-void Append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
-
-template <class T>
-Bytes Store(T& object) {
-  Archive ar;
-  object.Serialize(ar);
-  return ar.GetBytes();
-}
+using namespace recordbytes;
 
 CElementObject* AddObject(CDiagramObject& d, const std::string& name, const std::string& cls, int left, int top) {
   auto object = std::make_unique<CElementObject>(&d);
@@ -133,21 +122,16 @@ TEST(DiagramObject, DamagedRecordsAreRefused) {
   const Bytes good = Store(o.diagram);
   const std::size_t count = BaseRecord(o.diagram).size();
   const std::size_t linkEnds = good.size() - 8;
-  auto patched = [&](std::size_t at, std::int32_t v) {
-    Bytes b = good;
-    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF);
-    return b;
-  };
   struct Case {
     const char* what;
     Bytes bytes;
   };
   const std::vector<Case> cases = {
-      {"a state in an object diagram", patched(count + 4, 4)},
-      {"more elements than bytes", patched(count, 100000)},
-      {"an end after the link", patched(linkEnds, 3)},
-      {"an end beyond the list", patched(linkEnds + 4, 7)},
-      {"no end", patched(linkEnds, -1)},
+      {"a state in an object diagram", Patched(good, count + 4, 4)},
+      {"more elements than bytes", Patched(good, count, 100000)},
+      {"an end after the link", Patched(good, linkEnds, 3)},
+      {"an end beyond the list", Patched(good, linkEnds + 4, 7)},
+      {"no end", Patched(good, linkEnds, -1)},
       {"cut short", Bytes(good.begin(), good.end() - 3)},
   };
   for (const Case& c : cases) {

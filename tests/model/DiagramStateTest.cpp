@@ -16,26 +16,11 @@
 #include "platform/core/Archive.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Int(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF));
-}
-void Str(Bytes& b, const std::string& s) {
-  b.push_back(std::uint8_t(s.size()));
-  b.insert(b.end(), s.begin(), s.end());
-}
-void Append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
-
-template <class T>
-Bytes Store(T& object) {
-  Archive ar;
-  object.Serialize(ar);
-  return ar.GetBytes();
-}
+using namespace recordbytes;
 
 // A lamp: start -> Aus -> An, and An -> An; with a note.  In the list:
 // note, An, Aus, start.
@@ -129,20 +114,15 @@ TEST(DiagramState, DamagedRecordsAreRefused) {
   const Bytes good = Store(lamp.diagram);
   const std::size_t elements = BaseRecord().size() + 1 + 5;  // after the owner name: the element count
   const std::size_t lastEnds = good.size() - 8;
-  auto patched = [&](std::size_t at, std::int32_t v) {
-    Bytes b = good;
-    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF);
-    return b;
-  };
   struct Case {
     const char* what;
     Bytes bytes;
   };
   const std::vector<Case> cases = {
-      {"an object in a state diagram", patched(elements + 4, 16)},
-      {"more elements than bytes", patched(elements, 50000)},
-      {"an end beyond the elements", patched(lastEnds, 4)},
-      {"no end", patched(lastEnds + 4, -1)},
+      {"an object in a state diagram", Patched(good, elements + 4, 16)},
+      {"more elements than bytes", Patched(good, elements, 50000)},
+      {"an end beyond the elements", Patched(good, lastEnds, 4)},
+      {"no end", Patched(good, lastEnds + 4, -1)},
       {"cut short", Bytes(good.begin(), good.end() - 1)},
   };
   for (const Case& c : cases) {

@@ -13,21 +13,12 @@
 #include "platform/core/Archive.h"
 #include "platform/core/RecordingDC.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using namespace recordbytes;
 
-void Int(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF));
-}
-void Str(Bytes& b, const std::string& s) {
-  b.push_back(std::uint8_t(s.size()));
-  b.insert(b.end(), s.begin(), s.end());
-}
-void RectBytes(Bytes& b, const Rect& r) {
-  for (int v : {r.left, r.top, r.right, r.bottom}) Int(b, v);
-}
 
 // Fonts of 10 points: on the recording device a character is 100 units
 // wide and a line 200 high at zoom 100.

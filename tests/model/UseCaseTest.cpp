@@ -12,34 +12,16 @@
 #include "model/DiagramUseCase.h"
 #include "model/ElementInfoBox.h"
 #include "model/ElementUseCase.h"
-#include "model/RenameRequest.h"
+#include "model/DiagramDialogRequests.h"
 #include "platform/core/Archive.h"
 #include "platform/core/RecordingDC.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Int(Bytes& b, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF));
-}
-void Str(Bytes& b, const std::string& s) {
-  b.push_back(std::uint8_t(s.size()));
-  b.insert(b.end(), s.begin(), s.end());
-}
-void RectBytes(Bytes& b, const Rect& r) {
-  for (int v : {r.left, r.top, r.right, r.bottom}) Int(b, v);
-}
-void Append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
-
-template <class T>
-Bytes Store(T& object) {
-  Archive ar;
-  object.Serialize(ar);
-  return ar.GetBytes();
-}
+using namespace recordbytes;
 
 // Fonts of 10 points: a character is 100 units wide and a line 200 high.
 class UseCaseTest : public ::testing::Test {
@@ -272,21 +254,16 @@ TEST(DiagramUseCase, RecordAndDamagedRecords) {
 
   const std::size_t count = BaseRecord().size();
   const std::size_t ends = count + 4 + 4 + Store(*o.bubble).size() + 4 + Store(*o.actor).size() + 4;
-  auto patched = [&](std::size_t at, std::int32_t v) {
-    Bytes b = bytes;
-    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t((std::uint32_t(v) >> (8 * i)) & 0xFF);
-    return b;
-  };
   struct Case {
     const char* what;
     Bytes bytes;
   };
   const std::vector<Case> cases = {
-      {"a state in a business-process diagram", patched(count + 4, 4)},
-      {"more elements than bytes", patched(count, 1000000)},
-      {"an end on the connection itself", patched(ends, 2)},
-      {"an end not read yet", patched(ends + 4, 3)},
-      {"no end", patched(ends, -1)},
+      {"a state in a business-process diagram", Patched(bytes, count + 4, 4)},
+      {"more elements than bytes", Patched(bytes, count, 1000000)},
+      {"an end on the connection itself", Patched(bytes, ends, 2)},
+      {"an end not read yet", Patched(bytes, ends + 4, 3)},
+      {"no end", Patched(bytes, ends, -1)},
       {"cut short in the boundary", Bytes(bytes.begin(), bytes.end() - 5)},
   };
   for (const Case& c : cases) {

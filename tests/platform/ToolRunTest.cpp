@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/ToolRun.h"
@@ -90,6 +91,35 @@ TEST_F(ToolRun, StartedToolsRunOnByThemselves) {
   while (!FileExists(dir.File("late.txt")) && clock.elapsed() < 10000) usleep(20000);
   EXPECT_TRUE(FileExists(dir.File("late.txt")));
   EXPECT_FALSE(StartTool(dir.File("fehlt"), {}, dir.Path()));
+}
+
+TEST_F(ToolRun, OutputComesBackOnlyWhenAskedFor) {
+  // More than a pipe holds, from both channels: the tool must not stall.
+  const std::string tool = Script(dir, "talk", "echo eins; echo zwei >&2; head -c 200000 /dev/zero | tr '\\0' x; exit 5");
+  ToolCommand command{tool, {}, dir.Path(), true};
+  const ToolResult r = RunToolAndWait(command);
+  EXPECT_TRUE(r.started);
+  EXPECT_EQ(r.exitCode, 5);
+  ASSERT_EQ(r.output.size(), std::string("eins\nzwei\n").size() + 200000);
+  EXPECT_EQ(r.output.substr(0, 10), "eins\nzwei\n");
+  command.captureOutput = false;
+  command.program = Script(dir, "quiet", "echo nicht gesammelt >/dev/null; echo x");
+  EXPECT_EQ(RunToolAndWait(command).output, "");
+}
+
+TEST_F(ToolRun, BundledProgramsAreFoundBesideTheProgram) {
+  Script(dir, "standin", "exit 0");
+  std::ofstream(dir.File("plain")) << "not executable";
+  std::filesystem::create_directory(dir.File("folder"));
+  const std::string before = ProgramFolder();
+  SetProgramFolder(dir.Path());
+  EXPECT_EQ(BundledProgram("standin"), dir.File("standin"));
+  for (const char* name : {"plain", "folder", "missing"}) EXPECT_EQ(BundledProgram(name), name) << name;
+  // Without a folder of its own the running test program's folder is asked.
+  SetProgramFolder("");
+  EXPECT_EQ(ProgramFolder(), std::filesystem::canonical("/proc/self/exe").parent_path().string());
+  EXPECT_EQ(BundledProgram("kavor-no-such-tool"), "kavor-no-such-tool");
+  SetProgramFolder(before);
 }
 
 TEST(ToolRunWithoutService, NothingIsStarted) {

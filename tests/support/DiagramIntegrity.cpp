@@ -7,6 +7,7 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramObject.h"
+#include "model/DiagramSequence.h"
 #include "model/DiagramState.h"
 #include "model/DiagramUseCase.h"
 #include "model/ElementObject.h"
@@ -59,6 +60,56 @@ class Checker {
   std::vector<const CConnectionBase*> m_connections;
 };
 
+// Roles and their activation trees: every activation stands in exactly one
+// place of its role's trees, its level links mirror each other, messages
+// are mutual and stay inside the diagram, and a self call goes to the
+// sender's first nested activation.
+void CheckSequence(Checker& check, const CDiagramSequence& d) {
+  std::unordered_set<const CActivation*> seen;
+  std::vector<const CActivation*> all;
+  for (const auto& role : d.GetRoles()) {
+    if (role->GetOwner() != &d) check.Report("a role belongs to another diagram");
+    for (int i = 0; i < role->GetLifelineCount(); ++i) {
+      const CActivation* root = role->GetLifeline(i);
+      if (!root) {
+        check.Report("a lifeline is missing");
+        continue;
+      }
+      if (root->GetPrevious() || root->GetParent()) check.Report("a lifeline starts inside another");
+      std::vector<const CActivation*> levels{root};
+      while (!levels.empty()) {
+        const CActivation* first = levels.back();
+        levels.pop_back();
+        for (const CActivation* a = first; a; a = a->GetNext()) {
+          if (!seen.insert(a).second) {
+            check.Report("an activation stands in two places");
+            break;
+          }
+          all.push_back(a);
+          if (a->GetOwner() != role.get()) check.Report("an activation belongs to another role");
+          if (a->GetNext() && (a->GetNext()->GetPrevious() != a || a->GetNext()->GetParent() != a->GetParent()))
+            check.Report("the pieces of a level do not mirror each other");
+          if (const CActivation* n = a->GetFirstNested()) {
+            if (n->GetParent() != a || n->GetPrevious()) check.Report("a nested level does not start at its parent");
+            levels.push_back(n);
+          }
+        }
+      }
+    }
+  }
+  for (const CActivation* a : all) {
+    if (const CActivation* c = a->GetCallee()) {
+      if (!seen.count(c)) check.Report("a message leads outside the diagram");
+      else if (c->GetCaller() != a) check.Report("a message is not mutual");
+    }
+    if (const CActivation* c = a->GetCaller()) {
+      if (!seen.count(c)) check.Report("a message comes from outside the diagram");
+      else if (c->GetCallee() != a) check.Report("a message is not mutual");
+      else if (c->GetOwner() == a->GetOwner() && c != a->GetParent()) check.Report("a self call skips its level");
+    }
+  }
+}
+
 void AddList(Checker& check, const CElementList& list) {
   for (const auto& item : list.GetItems()) {
     if (auto* c = dynamic_cast<const CConnectionBase*>(item.get())) check.AddConnection(c);
@@ -91,6 +142,8 @@ std::vector<std::string> DiagramIntegrityProblems(const CDiagramBase& diagram) {
     AddList(check, d->GetElements());
     check.AddElement(&d->GetBoundary());
     if (d->GetBoundary().GetConnectionCount() != 0) check.Report("the boundary has connections");
+  } else if (auto* d = dynamic_cast<const CDiagramSequence*>(&diagram)) {
+    CheckSequence(check, *d);
   } else if (auto* d = dynamic_cast<const CDiagramState*>(&diagram)) {
     AddList(check, d->GetElements());
     for (const auto& t : d->GetTransitions()) {

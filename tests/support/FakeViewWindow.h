@@ -13,6 +13,7 @@ class FakeViewWindow : public CViewWindow {
   void Invalidate(bool erase) override { invalidations.push_back(erase); }
   Size GetClientSizePixels() const override { return client; }
   void SetScrollRange(ScrollBar bar, int max, int page) override {
+    ++rangeSets;
     range[int(bar)] = max;
     pageSize[int(bar)] = page;
     if (pos[int(bar)] > max) pos[int(bar)] = max;
@@ -21,6 +22,7 @@ class FakeViewWindow : public CViewWindow {
     pos[int(bar)] = p < 0 ? 0 : p > range[int(bar)] ? range[int(bar)] : p;
   }
   int GetScrollPos(ScrollBar bar) const override { return pos[int(bar)]; }
+  void PostScrollRangeUpdate() override { ++postedRangeUpdates; }
   void SetCursorShape(CursorShape shape) override { cursor = shape; }
   void SetCapture() override { capture = true; }
   void ReleaseCapture() override { capture = false; }
@@ -41,6 +43,8 @@ class FakeViewWindow : public CViewWindow {
   int range[2] = {0, 0};
   int pageSize[2] = {0, 0};
   int pos[2] = {0, 0};
+  int rangeSets = 0;           // SetScrollRange calls
+  int postedRangeUpdates = 0;  // range updates asked for after a paint
   CursorShape cursor = CursorShape::Arrow;
   bool capture = false;
   Point cursorPos;

@@ -580,14 +580,14 @@ TEST_F(ClassViewDiagramCommands, TheViewFlagTogglesWithItsCheckMark) {
   EXPECT_EQ(diagram.GetViewFlag(), 0);
 }
 
-TEST_F(ClassViewDiagramCommands, JavaApplicationAndImportStayDisabled) {
+TEST_F(ClassViewDiagramCommands, JavaApplicationStaysDisabled) {
   // Even with a handler further along the route and in a design diagram
   // without classes.
   CDiagramClasses design;
   view.SetDiagram(&design);
   CommandTarget frame;
   int ran = 0;
-  const int ids[] = {classcmd::GenerateJavaApplication, classcmd::ImportHeaders};
+  const int ids[] = {classcmd::GenerateJavaApplication};
   for (int id : ids) frame.OnCommand(id, [&] { ++ran; });
   CommandRoute route{&view, &frame};
   for (int id : ids) {

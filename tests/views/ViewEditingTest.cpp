@@ -6,10 +6,13 @@
 // its only tool adds an object after an undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PrintSupport.h"
 #include "ViewClassesSupport.h"
 #include "model/Connection.h"
 #include "model/DiagramObject.h"
@@ -49,6 +52,11 @@ class CTestObjectView : public CViewEditing {
   void OnLButtonDown(const MouseEvent& e) override {
     const Point p = ToDiagram(e);
     Select(HitTestWorkingCopy(p));
+    if (auto* link = dynamic_cast<CConnection*>(GetSelection())) {
+      CUndoStep step(*this);
+      BeginSegmentDrag(*link, p);
+      return;
+    }
     OfferClickToInfoBlock(p, e.pos);
     if (!IsInfoBlockSelected() && GetSelection())
       TrackSelection(e.pos, [this](CElementBase& element, const std::optional<Rect>& moved) {
@@ -63,6 +71,7 @@ class CTestObjectView : public CViewEditing {
     DrawDiagramInfo(dc);
     if (Copy())
       for (const auto& item : Copy()->GetElements().GetItems()) item->Draw(dc, *this);
+    DrawSegmentDrag(dc);
     PlaceTracker();
   }
   void ForgetWorkingCopyPointers() override {
@@ -384,6 +393,70 @@ TEST_F(ViewEditingTest, DraggingTheSelectionTakesOneStepInsideTheAreaOnly) {
   EXPECT_FALSE(view.GetTracker().IsVisible());
 }
 
+TEST_F(ViewEditingTest, ARouteSegmentFollowsTheMouseUntilTheReleaseUnlessCancelled) {
+  CElementObject* b = view.AddObject("b", Point(6000, -6000));
+  auto made = std::make_unique<CConnection>();
+  made->SetKind(kConnectionLinkOrTransition);
+  made->SetEnd1(view.Copy()->GetAt(1));
+  made->SetEnd2(b);
+  auto* link = static_cast<CConnection*>(view.Copy()->AddElement(std::move(made)));
+  Paint();
+  // From k's right edge across to b: the middle segment runs down, halfway.
+  ASSERT_EQ(link->GetBendPoints().size(), 4u);
+  const int x = link->GetBendPoints()[1].x;
+  ASSERT_EQ(link->GetBendPoints()[2].x, x);
+  auto middle = [&] { return std::make_pair(link->GetBendPoints()[1].x, link->GetBendPoints()[2].x); };
+  auto press = [&] { view.HandleMouse(Mouse(MouseAction::Press, MouseButton::Left, Px({x, -5010}))); };
+  auto move = [&] { view.HandleMouse(Mouse(MouseAction::Move, MouseButton::None, Px({x + 300, -5010}))); };
+  auto release = [&] { view.HandleMouse(Mouse(MouseAction::Release, MouseButton::Left, Px({x + 300, -5010}))); };
+
+  press();
+  EXPECT_TRUE(view.IsSegmentDragging());
+  EXPECT_TRUE(window.capture);
+  move();
+  Paint();
+  EXPECT_EQ(middle(), std::make_pair(x, x)) << "the route changes only on the release";
+  release();
+  EXPECT_FALSE(view.IsSegmentDragging());
+  EXPECT_FALSE(window.capture);
+  // The mouse went 20 pixels of 15 twips.
+  EXPECT_EQ(middle(), std::make_pair(x + 300, x + 300));
+  EXPECT_TRUE(link->HasCustomRoute());
+  Undo();
+  Paint();
+  link = static_cast<CConnection*>(view.Copy()->GetAt(2));
+  EXPECT_EQ(middle(), std::make_pair(x, x));
+
+  // Escape, a right click and a swap each leave the route as it was.
+  struct Case {
+    const char* name;
+    std::function<void()> cancel;
+  } cases[] = {
+      {"Escape", [&] { view.HandleKey(KeyEvent{true, vk::Escape}); }},
+      {"right click", [&] { view.HandleMouse(Mouse(MouseAction::Press, MouseButton::Right, Px({x, -5010}))); }},
+      {"undo", [&] { Undo(); }},
+  };
+  for (const Case& c : cases) {
+    Paint();
+    link = static_cast<CConnection*>(view.Copy()->GetAt(2));
+    press();
+    move();
+    c.cancel();
+    EXPECT_FALSE(view.IsSegmentDragging()) << c.name;
+    EXPECT_FALSE(window.capture) << c.name;
+    release();
+    link = static_cast<CConnection*>(view.Copy()->GetAt(2));
+    EXPECT_EQ(middle(), std::make_pair(x, x)) << c.name;
+    EXPECT_EQ(DiagramIntegrity(*view.GetWorkingCopy()), "") << c.name;
+  }
+
+  // While a connection is drawn the mouse shows the view's connect cursor.
+  view.BeginConnectMode(view.Copy()->GetAt(0));
+  window.cursor = CursorShape::Arrow;
+  move();
+  EXPECT_EQ(window.cursor, CursorShape::Cross);
+}
+
 TEST_F(ViewEditingTest, RightClickShowsTheMenuOfWhatWasHitOrOnlyEndsConnectMode) {
   window.menuAnswers.push_back(kAddObject);
   view.HandleMouse(Mouse(MouseAction::Press, MouseButton::Right, Px({15000, -15000})));
@@ -488,6 +561,26 @@ TEST_F(ViewEditingTest, PrintsTheWorkingCopyWithTheDocumentsSheetsAndName) {
   EXPECT_FALSE(FindText(pages[1], "k"));
   EXPECT_EQ(view.layouts, layouts + 2);
   EXPECT_FALSE(view.IsPrinting());
+}
+
+// Undo drops nothing the base view still uses: after undo and a new change
+// (which deletes the redo state) scrolling and printing work on the shown copy.
+TEST_F(ViewEditingTest, PrintingAfterUndoShowsTheShownState) {
+  view.AddObject("weg", Point(6000, -3000));
+  Paint();
+  Undo();
+  view.AddObject("neu", Point(9000, -3000));
+  Paint();
+  RecordingPrintService printing;
+  ASSERT_TRUE(printing.Print(view, PrintCommand::PrintDirect));
+  std::vector<std::string> texts;
+  for (const PrintedPage& page : printing.printer.Pages())
+    for (const auto& op : page)
+      if (op.name == "DrawText") texts.push_back(op.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "neu"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "weg"), texts.end());
+  EXPECT_EQ(view.GetBaseDiagram(), view.GetWorkingCopy());
+  EXPECT_EQ(Names(document), std::vector<std::string>{"k"});
 }
 
 }  // namespace

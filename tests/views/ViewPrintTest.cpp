@@ -251,7 +251,8 @@ TEST_F(ViewPrint, AfterPrintingTheViewAndItsBarsAgree) {
   diagram.SetWidthInPages(3);
   diagram.SetHeightInPages(3);
   RecordingDC screen;
-  view.OnPaint(screen);  // the scroll ranges follow the diagram
+  view.OnPaint(screen);       // the boxes measure themselves
+  view.UpdateScrollRanges();  // as the window does after the paint: the ranges follow the diagram
   view.OnVScroll(ScrollCode::ThumbTrack, 400);
   view.OnHScroll(ScrollCode::ThumbTrack, 300);
   ASSERT_EQ(view.GetScrollPosition(), Point(300, 400));

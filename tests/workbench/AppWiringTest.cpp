@@ -99,6 +99,14 @@ class AppWiring : public ::testing::Test {
     ProcessEvents();
   }
 
+  // Opens a diagram as a user does: a double click on its item in the workspace tree.
+  CViewBase* OpenFromTree(const std::string& name) {
+    CWorkspaceBar* bar = frame->GetWorkspaceBar();
+    bar->ActivateItem(bar->ItemOf(Doc()->FindDiagramByName(name)));
+    ProcessEvents();
+    return frame->ActiveView();
+  }
+
   CDocProject* Doc() const {
     auto* p = dynamic_cast<CProjectDocument*>(app->GetCurrentProject());
     return p ? &p->Document() : nullptr;
@@ -131,15 +139,23 @@ TEST_F(AppWiring, StartWithoutArgumentsShowsTheMainWindowWithoutProject) {
   EXPECT_TRUE(messages.asked.empty());
 }
 
-TEST_F(AppWiring, ProjectFileArgumentOpensItsGeneralClassDiagram) {
+TEST_F(AppWiring, ProjectFileArgumentOpensTheProjectAndItsDiagramsOpenFromTheTree) {
   const std::string path = WriteProject("lager.txp");
   Start({QString::fromStdString(path)});
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(GetCurrentProject(), Doc());
   EXPECT_EQ(Doc()->GetPathName(), path);
   EXPECT_EQ(frame->windowTitle(), "Kavor - lager.txp");
+  // The project comes with its hidden frame and the tree, no diagram window.
+  EXPECT_TRUE(WindowCaptions().empty());
+  EXPECT_EQ(frame->ActiveView(), nullptr);
+  EXPECT_EQ(frame->CurrentMenuResource(), 109);
+  EXPECT_EQ(frame->GetPaletteKind(), 0);
+  EXPECT_FALSE(frame->GetMainToolBar()->GetZoomBox()->isEnabled());
+  EXPECT_TRUE(frame->GetWorkspaceBar()->isVisible());
+
+  CViewBase* view = OpenFromTree("Allgemeines OOA Klassendiagramm");
   EXPECT_EQ(WindowCaptions(), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
-  CViewBase* view = frame->ActiveView();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetBaseDiagram(), Doc()->FindGeneralClassDiagram(1));
   EXPECT_EQ(view->GetProject(), Doc());
@@ -162,6 +178,8 @@ TEST_F(AppWiring, OpenSaveSaveAsAndCloseWithTheSaveQuestion) {
   frame->Action(cmd::kOpen)->trigger();
   ASSERT_NE(Doc(), nullptr);
   EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_TRUE(WindowCaptions().empty());
+  OpenFromTree("Allgemeines OOA Klassendiagramm");
 
   ASSERT_TRUE(app->GetCurrentProject()->CreateDiagram(1, "Versand", 0, nullptr));
   EXPECT_EQ(WindowCaptions(), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm", "Versand"}));
@@ -263,6 +281,7 @@ TEST_F(AppWiring, ForeignAndDamagedFilesKeepTheOpenProject) {
   };
   Start({QString::fromStdString(project)});
   ASSERT_NE(Doc(), nullptr);
+  OpenFromTree("Allgemeines OOA Klassendiagramm");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.how) + " " + c.file);
     CDocProject* before = Doc();
@@ -308,6 +327,7 @@ TEST_F(AppWiring, TreeFollowsTheDocument) {
   Start({QString::fromStdString(WriteProject("lager.txp"))});
   CAppProject* project = app->GetCurrentProject();
   CWorkspaceBar* bar = frame->GetWorkspaceBar();
+  OpenFromTree("Allgemeines OOA Klassendiagramm");
 
   // A class diagram named like the group of class diagrams.
   ASSERT_TRUE(project->CreateDiagram(1, "Klassendiagramme", 0, nullptr));
@@ -364,7 +384,7 @@ TEST_F(AppWiring, TreeFollowsTheDocument) {
 TEST_F(AppWiring, BarsFollowTheActiveDiagramWindow) {
   Start({QString::fromStdString(WriteProject("lager.txp"))});
   CAppProject* project = app->GetCurrentProject();
-  CViewBase* classes = frame->ActiveView();
+  CViewBase* classes = OpenFromTree("Allgemeines OOA Klassendiagramm");
   ASSERT_NE(classes, nullptr);
   CZoomBox* zoom = frame->GetMainToolBar()->GetZoomBox();
 
@@ -404,6 +424,7 @@ TEST_F(AppWiring, MainWindowWithAProjectRendersIntoAPicture) {
   CAppProject* project = app->GetCurrentProject();
   ASSERT_NE(project, nullptr);
   auto* general = static_cast<CDiagramClasses*>(Doc()->FindGeneralClassDiagram(1));
+  OpenFromTree(general->GetName());
   AddClass(*general, "Kunde", 900, -900, {"name", "anschrift"}, {"bestellen"});
   AddClass(*general, "Bestellung", 5400, -900, {"datum", "nummer"}, {"ausliefern", "stornieren"});
   AddClass(*general, "Artikel", 5400, -4800, {"bezeichnung", "preis"}, {});

@@ -279,7 +279,7 @@ TEST_F(DocProjectDamaged, UnknownKindsImpossibleCountsAndOrphans) {
   const std::size_t kind = count + 4;
   ExpectRefused(Patched(kind, 9), "kind 9");
   ExpectRefused(Patched(kind, -1), "kind -1");
-  ExpectRefused(Patched(kind, kDiagramSequence), "a sequence diagram");
+  ExpectRefused(Patched(kind, kDiagramSequence), "a class diagram's record read as a sequence diagram");
   ExpectRefused(Patched(count, 0x7FFFFFFF), "huge count");
   ExpectRefused(Patched(count, -3), "negative count");
   ExpectRefused(Patched(count, 4), "one diagram more than the file holds");

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/SmallDialogRequests.h"
 #include "model/DiagramClasses.h"
+#include "model/DiagramState.h"
 #include "platform/core/Profile.h"
 #include "support/Fakes.h"
 #include "workbench/DocProject.h"
@@ -139,8 +141,46 @@ TEST_F(DocProjectList, CreateDiagramFillsInAndOpensIt) {
   EXPECT_EQ(doc.FindDiagramByName("k"), nullptr);
 }
 
+// A state diagram below a class diagram shows one of its classes: the
+// class chooser names it, and Cancel creates nothing.
+TEST_F(DocProjectList, AStateDiagramBelowAClassDiagramBelongsToTheChosenClass) {
+  CDiagramBase* g = doc.CreateDiagram(1, "Allgemeines OOA Klassendiagramm", kDiagramClasses, nullptr);
+  ASSERT_TRUE(g);
+  auto* parent = static_cast<CDiagramClasses*>(g);
+  doc.SetModifiedFlag(false);
+  ScriptedDialogs dialogs;
+  dialogs.ThenCancel();
+  EXPECT_EQ(doc.CreateDiagram(1, "Z", kDiagramState, parent), nullptr);
+  EXPECT_EQ(dialogs.templates, std::vector<int>{181});
+  EXPECT_EQ(doc.GetDiagrams().size(), 1u);
+  EXPECT_FALSE(doc.IsModified());
+
+  const CDiagramClasses* offered = nullptr;
+  dialogs.Then([&](DialogRequest& r) {
+    auto& choose = dynamic_cast<ChooseClassRequest&>(r);
+    offered = choose.diagram;
+    choose.className = "Lampe";
+    return kIdOk;
+  });
+  auto* state = dynamic_cast<CDiagramState*>(doc.CreateDiagram(1, "Z", kDiagramState, parent));
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(offered, parent);
+  EXPECT_EQ(state->GetOwnerClassName(), "Lampe");
+  EXPECT_EQ(state->GetDescription(), "Verwendete Klasse: Lampe");
+  EXPECT_EQ(state->GetParent(), parent);
+  EXPECT_EQ(state->GetCreated(), "7.3.1999");
+  EXPECT_EQ(Names(doc), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm", "Z"}));
+
+  // Standing alone it belongs to no class and nothing is asked.
+  auto* alone = dynamic_cast<CDiagramState*>(doc.CreateDiagram(0, "Y", kDiagramState, nullptr));
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(dialogs.templates.size(), 2u);
+  EXPECT_EQ(alone->GetOwnerClassName(), "");
+  EXPECT_EQ(alone->GetDescription(), "");
+}
+
 TEST_F(DocProjectList, KindsWithoutADiagramClassCreateNothing) {
-  for (int kind : {-1, 1, 2, 3, 4, 5}) {
+  for (int kind : {-1, 1, 2, 3, 5}) {
     EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
   }
   EXPECT_TRUE(doc.GetDiagrams().empty());

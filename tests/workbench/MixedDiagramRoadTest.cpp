@@ -151,9 +151,19 @@ class MixedDiagramRoad : public ::testing::Test {
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
     std::unique_ptr<QMenu> menu(bar->CreateContextMenu(bar->ItemOf(d), nullptr));
     if (!menu) return false;
-    for (QAction* a : menu->actions())
-      if (a->data().toInt() == id) return a->isEnabled();
-    return false;
+    // The entries for new diagrams stand in a submenu.
+    std::function<QAction*(QMenu*)> find = [&](QMenu* m) -> QAction* {
+      for (QAction* a : m->actions()) {
+        if (a->menu()) {
+          if (QAction* inner = find(a->menu())) return inner;
+        } else if (a->data().toInt() == id) {
+          return a;
+        }
+      }
+      return nullptr;
+    };
+    QAction* action = find(menu.get());
+    return action && action->isEnabled();
   }
 
   ScriptedMessages messages;
@@ -178,15 +188,20 @@ TEST_F(MixedDiagramRoad, OpenListSaveAndReopenByteForByte) {
                                       "      Lager"}));
   for (CDiagramBase* d : Doc()->GetDiagrams()) EXPECT_EQ(DiagramIntegrity(*d), "") << d->GetName();
 
-  // Their windows come with their views: not shown, and not made new.
+  // Their windows come with their views: until then not shown, and not
+  // made new.  State diagrams have theirs.
   CDiagramBase* state = Doc()->FindDiagramByName("Lampe schalten");
   ASSERT_NE(state, nullptr);
-  EXPECT_FALSE(TreeCommandEnabled(state, cmd::kTreeShow));
-  EXPECT_TRUE(TreeCommandEnabled(state, cmd::kTreeDelete));
-  EXPECT_FALSE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), cmd::kTreeNewState));
-  frame->GetWorkspaceBar()->ActivateItem(frame->GetWorkspaceBar()->ItemOf(state));
+  EXPECT_TRUE(TreeCommandEnabled(state, cmd::kTreeShow));
+  EXPECT_TRUE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), cmd::kTreeNewState));
+  CDiagramBase* useCase = Doc()->FindDiagramByName("Verkauf");
+  ASSERT_NE(useCase, nullptr);
+  EXPECT_FALSE(TreeCommandEnabled(useCase, cmd::kTreeShow));
+  EXPECT_TRUE(TreeCommandEnabled(useCase, cmd::kTreeDelete));
+  EXPECT_FALSE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), cmd::kTreeNewUseCase));
+  frame->GetWorkspaceBar()->ActivateItem(frame->GetWorkspaceBar()->ItemOf(useCase));
   ProcessEvents();
-  EXPECT_EQ(frame->FindChildFrame("Lampe schalten"), nullptr);
+  EXPECT_EQ(frame->FindChildFrame("Verkauf"), nullptr);
   EXPECT_TRUE(messages.asked.empty());
   auto* s = static_cast<CDiagramState*>(state);
   EXPECT_EQ(s->GetOwnerClassName(), "Lampe");

@@ -39,6 +39,7 @@
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/WorkspaceBar.h"
 
 namespace {
 
@@ -135,6 +136,13 @@ class PrintRoad : public ::testing::Test {
     ProcessEvents();
   }
   CDocProject& Doc() const { return dynamic_cast<CProjectDocument*>(app->GetCurrentProject())->Document(); }
+  // A project opens without a diagram window: the general class diagram
+  // opens from the workspace tree, with a double click on its item.
+  void OpenGeneralDiagram() {
+    CWorkspaceBar* bar = frame->GetWorkspaceBar();
+    bar->ActivateItem(bar->ItemOf(Doc().FindGeneralClassDiagram(1)));
+    ProcessEvents();
+  }
   CViewHost* Host() const {
     QMdiSubWindow* w = frame->MdiArea()->currentSubWindow();
     return w ? dynamic_cast<CViewHost*>(w->widget()) : nullptr;
@@ -155,6 +163,7 @@ class PrintRoad : public ::testing::Test {
 
 TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
   Start({QString::fromStdString(WriteProject())});
+  OpenGeneralDiagram();
   CViewBase* view = frame->ActiveView();
   ASSERT_NE(dynamic_cast<CViewClasses*>(view), nullptr);
   QPrinter& printer = app->PrintService().Printer();
@@ -270,6 +279,7 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
 TEST_F(PrintRoad, DirectPrintingWithoutAPrinterIsReported) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
   Start({QString::fromStdString(WriteProject())});
+  OpenGeneralDiagram();
   {
     ModalScript script;
     script.Then([](CDlgModal& m) {

@@ -30,6 +30,7 @@
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/WorkspaceBar.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
     ASSERT_NE(frame->GetTypeList().FindEnum("Farbe"), nullptr);
     EXPECT_EQ(frame->GetTypeList().FindEnum("Farbe")->GetValues(), std::vector<std::string>{"Rot = 1"});
     ASSERT_NE(frame->GetTypeList().FindElementaryClass("Punkt"), nullptr);
+
+    // The project opens with its tree; a double click there opens the diagram.
+    CWorkspaceBar* bar = frame->GetWorkspaceBar();
+    CDocProject& opened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+    bar->ActivateItem(bar->ItemOf(opened.FindGeneralClassDiagram(1)));
+    ProcessEvents();
 
     // A click on the class and "Neues Attribut": the type box offers both.
     auto* view = dynamic_cast<CViewClasses*>(frame->ActiveView());

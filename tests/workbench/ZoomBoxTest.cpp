@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 
+#include "views/ViewBase.h"
 #include "workbench/MainToolBar.h"
 
 namespace {
@@ -26,32 +29,49 @@ TEST(ZoomBox, ListsTheStandardZooms) {
 }
 
 TEST(ZoomBox, ReturnAppliesTypedTextToTheTargetOnly) {
-  std::vector<std::pair<CViewBase*, int>> applied;
-  CZoomBox::SetZoomSetter([&](CViewBase* v, int z) { applied.push_back({v, z}); });
+  CViewBase view;
   CZoomBox box(nullptr);
+  // Keys reach the box itself (its edit field is its focus proxy), as in the program.
   auto type = [&](const QString& text) {
     box.lineEdit()->setText(text);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(box.lineEdit(), &press);
+    QApplication::sendEvent(&box, &press);
+    EXPECT_TRUE(press.isAccepted());
   };
   type("75x");
-  EXPECT_TRUE(applied.empty());  // no target view yet
+  EXPECT_EQ(view.GetZoom(), 100);  // no target view yet
 
-  auto* view = reinterpret_cast<CViewBase*>(&box);  // any address; the setter only passes it on
-  box.SetZoom(100, view);
+  box.SetZoom(100, &view);
   EXPECT_EQ(box.currentText(), "100%");
-  type("75x");
-  type("350");
-  type("Hallo");
-  ASSERT_FALSE(applied.empty());
-  std::vector<int> zooms;
-  for (auto [v, z] : applied) {
-    EXPECT_EQ(v, view);
-    if (zooms.empty() || zooms.back() != z) zooms.push_back(z);
+  const std::pair<const char*, int> cases[] = {{"75x", 75}, {"350", 200}, {"Hallo", 10}, {"50", 50}, {"5", 10}};
+  for (auto [text, zoom] : cases) {
+    type(text);
+    EXPECT_EQ(view.GetZoom(), zoom) << text;
+    EXPECT_EQ(box.currentText(), QStringLiteral("%1%").arg(zoom)) << text;
   }
-  EXPECT_EQ(zooms, (std::vector<int>{75, 200, 10}));
-  EXPECT_EQ(box.currentText(), "10%");
-  CZoomBox::SetZoomSetter({});
+}
+
+TEST(ZoomBox, LeavingTheBoxShowsTheZoomOfTheViewAgain) {
+  CViewBase view;
+  view.SetZoom(80);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* box = new CZoomBox(&window);
+  auto* other = new QLineEdit(&window);
+  layout->addWidget(box);
+  layout->addWidget(other);
+  box->SetZoom(80, &view);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box, "25%");
+  EXPECT_EQ(box->currentText(), "25%");
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_TRUE(other->hasFocus());
+  EXPECT_EQ(view.GetZoom(), 80);
+  EXPECT_EQ(box->currentText(), "80%");
 }
 
 TEST(MainToolBar, ModeLabelAndZoomBoxFollowTheView) {

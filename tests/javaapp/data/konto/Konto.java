@@ -1,0 +1,21 @@
+// Konto.java : Java-Klassen-Datei
+// generiert mit Kavor
+
+import java.util.*;
+
+public class Konto
+{
+	public static Vector KontoListe = new Vector();
+
+	public String Nummer;
+
+	public  Konto()
+	{
+		KontoListe.addElement(this);
+	}
+
+	public void setNummer(String Nummer) { this.Nummer = Nummer; }
+	public String getNummer() { return Nummer; }
+
+
+};
