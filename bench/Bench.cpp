@@ -160,13 +160,11 @@ class Window {
     // measured, so one more cell is covered.
     const int stepX = kWidth * 100 / zoom, stepY = kHeight * 100 / zoom;
     const int endX = (extent.cx + bench::kCellWidth) / 15, endY = (extent.cy + bench::kCellHeight) / 15;
-    m_view.BeginTiledPaint();
     for (int y = 0; y < endY; y += stepY)
       for (int x = 0; x < endX; x += stepX) {
         m_view.SetScrollPosition(Point(x, y));
         Paint();
       }
-    m_view.EndTiledPaint();
     m_view.SetZoom(100);
     m_view.SetScrollPosition(Point());
   }
@@ -238,6 +236,7 @@ const std::vector<Step>& Steps() {
       {"delete class", nullptr},
       {"repaint after delete", nullptr},
       {"transfer to design", nullptr},
+      {"save with design twins", "MB/s"},
       {"export part model (all)", nullptr},
       {"import part model (all)", nullptr},
   };
@@ -318,6 +317,9 @@ void RunOnce(int n, const std::string& folder, Samples& out) {
 
     view.CancelModes();
     add("transfer to design", Time([&] { view.TransferClasses(); }));
+    const std::string twinsPath = folder + "/bench-design.txp";
+    const double twinsMs = Time([&] { doc->OnSaveDocument(twinsPath); });
+    add("save with design twins", twinsMs, FileMB(twinsPath) / (twinsMs / 1000));
 
     for (CClass* c : diagram.GetClasses()) c->SetSelected(1);
     add("export part model (all)", Time([&] { doc->WritePartModelFile(partPath, &diagram); }));

@@ -200,16 +200,8 @@ int CDiagramClasses::RemoveElement(CElementBase* element) {
   }
   std::erase_if(m_connections, [&](const CConnection* c) { return isDoomed.count(c) != 0; });
   // The ends that stay lose every doomed connection in one pass each.
-  std::unordered_set<CElementBase*> survivors;
-  for (CConnectionBase* c : doomed)
-    for (CElementBase* end : {c->GetEnd1(), c->GetEnd2()})
-      if (end && (end == element || !isDoomed.count(end))) survivors.insert(end);
-  for (CElementBase* end : survivors)
-    end->DetachConnectionsIf([&](const CConnectionBase* c) { return isDoomed.count(c) != 0; });
-  for (CConnectionBase* c : doomed) {
-    c->ClearConnections();
-    c->SetEnds(nullptr, nullptr);
-  }
+  CConnectionBase::DetachAllFromEnds(doomed);
+  for (CConnectionBase* c : doomed) c->ClearConnections();
   for (CConnectionBase* c : doomed) delete c;
   return 1;
 }

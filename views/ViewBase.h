@@ -69,7 +69,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
   static Size GetPrintablePageSize();
 
   // --- commit protocol ---
-  virtual void SetDiagram(CDiagramBase* diagram) { m_diagram = diagram; }
+  virtual void SetDiagram(CDiagramBase* diagram) {
+    m_diagram = diagram;
+    ++m_contentRevision;
+  }
   virtual bool IsDiagramModified() { return false; }
   virtual CDiagramBase* CommitDiagram() { return nullptr; }
   virtual bool QueryCommitDiagram() { return true; }
@@ -265,14 +268,12 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point GetLastRightClick() const { return m_lastRightClick; }
   // Printing without a page under way shows the whole diagram area.
   void SetPrinting(bool on);
-  // A paint of the whole diagram in tiles: a printout page by page (begun
-  // and ended by the print hooks), or a picture window by window.  While it
-  // lasts the diagram does not change, so a view may sort its elements into
-  // tiles once and draw each tile from its own elements alone.  Each run has
-  // its own number; 0 outside a run.
-  void BeginTiledPaint() { m_tiledRun = ++m_tiledRuns; }
-  void EndTiledPaint() { m_tiledRun = 0; }
-  unsigned GetTiledPaintRun() const { return m_tiledRun; }
+  // Counts what may have changed the diagram's elements: every repaint
+  // asked for with Invalidate, every input but mouse moves, every command,
+  // update and new diagram, the start and end of printing.  While it stands
+  // still (the window scrolled or exposed, a frame dragged, the pages of a
+  // printout), a view may keep what it found out about its elements.
+  unsigned GetContentRevision() const { return m_contentRevision; }
   void SetClassInfoMode(bool on) { m_classInfoMode = on; }
   int GetHeaderBand() const { return m_headerBand; }
   int GetFooterBand() const { return m_footerBand; }
@@ -284,7 +285,11 @@ class CViewBase : public CDrawServices, public CommandTarget {
   }
 
  protected:
+  // A repaint because something shown may have changed.
   void Invalidate(bool erase = false);
+  // A repaint of the same diagram seen otherwise: scrolled, or with a frame
+  // dragged over it.
+  void InvalidateView();
   const COptions& Options() const;
   // A rectangle in drawing units (zoomed, before the scroll shift) as
   // tracker pixels, and tracker pixels back to model units.
@@ -337,8 +342,7 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point m_printOrigin;
   Rect m_printTile;
 
-  unsigned m_tiledRun = 0;
-  unsigned m_tiledRuns = 0;
+  unsigned m_contentRevision = 0;
 
   CViewWindow* m_window = nullptr;  // not owned
   CProjectServices* m_project = nullptr;

@@ -92,7 +92,7 @@ bool CViewBase::OnPreparePrinting(CPrintInfo& info) {
 void CViewBase::OnBeginPrinting(DrawContext& dc, CPrintInfo& info) {
   (void)dc;
   SetPrinting(true);
-  BeginTiledPaint();
+  ++m_contentRevision;
   BeginPrintRun();
   if (m_classInfoMode) return;
   // The page printed on may not be the one the pages were counted for (the
@@ -127,7 +127,6 @@ void CViewBase::OnEndPrinting(DrawContext& dc, CPrintInfo& info) {
   (void)dc;
   (void)info;
   m_printing = false;
-  EndTiledPaint();
   if (m_classInfoMode) {
     m_classInfoMode = false;
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 
 #include "model/Class.h"
@@ -229,29 +230,40 @@ void CViewClasses::OnDraw(DrawContext& dc) {
   DrawDiagramInfo(dc);
   if (!m_diagram) return;
   const Rect area = GetVisibleArea();
-  const unsigned run = GetTiledPaintRun();
-  if (run != 0 && run == m_tiles.run && m_tiles.classes == m_diagram->GetClassCount() &&
-      m_tiles.connections == m_diagram->GetConnectionCount() &&
-      m_tiles.boxes == int(m_diagram->GetInfoBoxes().size())) {
-    DrawTile(dc, area);
+  const TilesKey key = CurrentTilesKey();
+  // A paint of an unchanged diagram (scrolled, exposed, a frame dragged,
+  // the next page of a printout) needs only the elements of its part; the
+  // first one after a change looks at every element, and the next one sorts
+  // them into tiles.
+  if (!m_tiles.built && key == m_tiles.lastPaint) IndexTiles(area);
+  if (m_tiles.built && key == m_tiles.key) {
+    m_tiles.index.Collect(area, m_tiles.found);
   } else {
-    DrawElements(dc, area);
-    // The first tile of a run has laid out every element: the others take
-    // theirs from the index.
-    if (run != 0) IndexTiles(run, area);
+    m_tiles.built = false;
+    m_tiles.found.clear();
   }
+  if (m_tiles.built) DrawTile(dc);
+  else DrawElements(dc, area);
+  m_tiles.lastPaint = key;
 
   // Selection marks and frames belong to the screen.
   if (IsPrinting()) return;
   if (m_selectedClass) {
     // Every marked class gets a dotted frame (the marks are what a
     // part-model export takes).
-    for (CClass* c : m_diagram->GetClasses()) {
-      if (!c->IsSelected() || !Meets(c->GetRect(), area)) continue;
-      CSelectionTracker mark;
-      mark.SetStyle(trackerstyle::DottedLine);
-      mark.SetRect(ToTrackerPixels(c->GetDeviceRect()));
-      mark.Draw(dc, TwipsPer1000PixelsX(), TwipsPer1000PixelsY());
+    auto mark = [&](const CClass* c) {
+      if (!c->IsSelected() || !Meets(c->GetRect(), area)) return;
+      CSelectionTracker frame;
+      frame.SetStyle(trackerstyle::DottedLine);
+      frame.SetRect(ToTrackerPixels(c->GetDeviceRect()));
+      frame.Draw(dc, TwipsPer1000PixelsX(), TwipsPer1000PixelsY());
+    };
+    const auto& classes = m_diagram->GetClasses();
+    if (m_tiles.built) {
+      for (int n : m_tiles.found)
+        if (std::size_t(n) < classes.size()) mark(classes[std::size_t(n)]);
+    } else {
+      for (const CClass* c : classes) mark(c);
     }
   }
   if (m_draggedConnection) m_draggedConnection->DrawSegmentDrag(dc, *this);
@@ -269,11 +281,21 @@ void CViewClasses::OnDraw(DrawContext& dc) {
 
 int CViewClasses::ConnectionLabelHeight() { return GetElementFont(kTextConnections).height; }
 
+CViewClasses::TilesKey CViewClasses::CurrentTilesKey() {
+  return TilesKey{GetContentRevision(),
+                  IsPrinting(),
+                  GetZoom(),
+                  ConnectionLabelHeight(),
+                  m_diagram->GetClassCount(),
+                  m_diagram->GetConnectionCount(),
+                  int(m_diagram->GetInfoBoxes().size())};
+}
+
 void CViewClasses::DrawElements(DrawContext& dc, const Rect& area) {
   // An element laid out before tells where it is by its rectangle or route
   // alone: outside the visible part it needs no work at all.  The others
-  // draw themselves, which lays them out first.
-  // The extent comes with the pass: it is the classes' as measured.
+  // draw themselves, which lays them out first.  The extent comes with the
+  // pass: it is the classes' as measured.
   Point extent;
   for (CClass* c : m_diagram->GetClasses()) {
     if (c->NeedsLayout() || Meets(c->GetRect(), area)) c->Draw(dc, *this);
@@ -298,30 +320,32 @@ Size CViewClasses::GetDiagramExtent() const {
   return Size(std::max(extent.x, m_drawnExtent.cx), std::max(extent.y, m_drawnExtent.cy));
 }
 
-void CViewClasses::IndexTiles(unsigned run, const Rect& tile) {
-  // Numbered in drawing order: the classes, then the connections, then the notes.
+void CViewClasses::IndexTiles(const Rect& tile) {
+  // Numbered in drawing order: the classes, then the connections, then the
+  // notes.  Whatever still needs layout is drawn in every tile, which lays
+  // it out where it is shown.
   const auto& classes = m_diagram->GetClasses();
   const auto& connections = m_diagram->GetConnections();
   const auto& boxes = m_diagram->GetInfoBoxes();
+  const Rect everywhere(INT_MIN / 2, INT_MAX / 2, INT_MAX / 2, INT_MIN / 2);
   m_tiles.index.Reset(Size(tile.right - tile.left, tile.top - tile.bottom));
   int number = 0;
-  for (const CClass* c : classes) m_tiles.index.Add(number++, c->GetRect());
+  for (const CClass* c : classes) m_tiles.index.Add(number++, c->NeedsLayout() ? everywhere : c->GetRect());
   const int labelHeight = ConnectionLabelHeight();
   for (const CConnection* c : connections) {
+    if (c->NeedsLayout())
+      m_tiles.index.Add(number, everywhere);
     // A connection without a route draws nothing anywhere.
-    if (c->IsRouteValid() == 1 && c->GetBendPoints().size() >= 2)
+    else if (c->IsRouteValid() == 1 && c->GetBendPoints().size() >= 2)
       m_tiles.index.Add(number, c->DrawnReach(labelHeight, GetZoom()));
     ++number;
   }
-  for (const CElementInfoBox* b : boxes) m_tiles.index.Add(number++, b->GetRect());
-  m_tiles.run = run;
-  m_tiles.classes = int(classes.size());
-  m_tiles.connections = int(connections.size());
-  m_tiles.boxes = int(boxes.size());
+  for (const CElementInfoBox* b : boxes) m_tiles.index.Add(number++, b->NeedsLayout() ? everywhere : b->GetRect());
+  m_tiles.key = m_tiles.lastPaint;
+  m_tiles.built = true;
 }
 
-void CViewClasses::DrawTile(DrawContext& dc, const Rect& area) {
-  m_tiles.index.Collect(area, m_tiles.found);
+void CViewClasses::DrawTile(DrawContext& dc) {
   const auto& classes = m_diagram->GetClasses();
   const auto& connections = m_diagram->GetConnections();
   const auto& boxes = m_diagram->GetInfoBoxes();
@@ -480,8 +504,9 @@ bool CViewClasses::IsTracking() const { return CViewBase::IsTracking() || m_drag
 void CViewClasses::OnMouseMove(const MouseEvent& e) {
   if (m_draggedConnection) {
     const Point p = ClientToDiagram(e.pos);
+    // Rubber lines over the diagram; the route changes on the release.
     m_draggedConnection->MoveSegmentDrag(p.x, p.y);
-    Invalidate(false);
+    InvalidateView();
     return;
   }
   CViewWindow* w = GetWindow();

@@ -188,11 +188,20 @@ class CViewClasses : public CViewBase {
 
  private:
   void RegisterCommands();
-  // Drawing: every element that needs layout or meets the area, or, in the
-  // tiles of a tiled paint after the first, those that the index finds.
+  // What the elements' places depend on besides the elements themselves.
+  struct TilesKey {
+    unsigned revision = ~0u;
+    bool printing = false;
+    int zoom = 0, labelHeight = 0;
+    int classes = 0, connections = 0, boxes = 0;
+    bool operator==(const TilesKey&) const = default;
+  };
+  TilesKey CurrentTilesKey();
+  // Drawing: every element that needs layout or meets the area, or, while
+  // the diagram stands still, those that the index finds for the area.
   void DrawElements(DrawContext& dc, const Rect& area);
-  void IndexTiles(unsigned run, const Rect& tile);
-  void DrawTile(DrawContext& dc, const Rect& area);
+  void IndexTiles(const Rect& tile);
+  void DrawTile(DrawContext& dc);
   int ConnectionLabelHeight();
   CViewFrameHooks* Hooks() const { return m_hooks ? m_hooks : GetViewFrameHooks(); }
   CViewDocumentHooks* DocumentHooks() const;
@@ -249,12 +258,13 @@ class CViewClasses : public CViewBase {
   CViewFrameHooks* m_hooks = nullptr;
   CViewDocumentHooks* m_documentHooks = nullptr;
 
-  // The elements of the diagram by tile, for the tiled paint `run`, with the
-  // list sizes it was made for.
+  // The elements of the diagram by tile, as they stood for `key`; the key
+  // of the last paint; the elements the index found for this one.
   struct Tiles {
     CTileIndex index;
-    unsigned run = 0;
-    int classes = 0, connections = 0, boxes = 0;
+    bool built = false;
+    TilesKey key;
+    TilesKey lastPaint;
     std::vector<int> found;
   } m_tiles;
 
