@@ -43,11 +43,13 @@ build_fuzz() {
 # leaks or hangs lands in build-fuzz/fuzz-found/<target> and fails the run.
 run_fuzz() {
   local seconds=$1 work=build-fuzz/fuzz-work found=build-fuzz/fuzz-found failed=0
-  local pids=() names=()
+  local pids=() names=() scratch=${TMPDIR:-/tmp}
+  # The targets write each input to a file: in memory when the machine allows.
+  [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
   for entry in "${FUZZ_TARGETS[@]}"; do
     local target=${entry%%:*} corpus=${entry#*:}
     mkdir -p "$work/$target" "$found/$target"
-    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    TMPDIR=$scratch QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp \
       "build-fuzz/fuzz/fuzz_$target" "$work/$target" "fuzz/corpus/$corpus" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \

@@ -39,21 +39,26 @@
 
 // ---------------------------------------------------------------- heap accounting
 
+// While a step is watched, what it allocates and frees, and the most it
+// held at once; outside, allocations cost what they always cost.
 namespace {
-std::size_t g_heapNow = 0;
-std::size_t g_heapPeak = 0;
+bool g_watching = false;
+long long g_heapNow = 0;
+long long g_heapPeak = 0;
 
 void* Allocate(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();
-  g_heapNow += malloc_usable_size(p);
-  g_heapPeak = std::max(g_heapPeak, g_heapNow);
+  if (g_watching) {
+    g_heapNow += static_cast<long long>(malloc_usable_size(p));
+    g_heapPeak = std::max(g_heapPeak, g_heapNow);
+  }
   return p;
 }
 
 void Release(void* p) noexcept {
   if (!p) return;
-  g_heapNow -= malloc_usable_size(p);
+  if (g_watching) g_heapNow -= static_cast<long long>(malloc_usable_size(p));
   std::free(p);
 }
 }  // namespace
@@ -280,11 +285,12 @@ void RunOnce(int n, const std::string& folder, Samples& out) {
   built.reset();
 
   auto doc = std::make_unique<CDocProject>();
-  const std::size_t heapBefore = g_heapNow;
-  g_heapPeak = g_heapNow;
+  g_heapNow = g_heapPeak = 0;
+  g_watching = true;
   const double openMs = Time([&] { doc->OnOpenDocument(projectPath); });
+  g_watching = false;
   add("open", openMs, mb / (openMs / 1000));
-  add("open: peak heap", openMs, double(g_heapPeak - heapBefore) / (1024.0 * 1024.0));
+  add("open: peak heap", openMs, double(g_heapPeak) / (1024.0 * 1024.0));
 
   SetCurrentProject(doc.get());
   CDiagramClasses& diagram = bench::AnalysisDiagram(*doc);
