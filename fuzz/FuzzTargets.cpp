@@ -9,15 +9,14 @@
 #include <optional>
 
 #include "fuzz/SeedProjects.h"
+#include "fuzz/ShownDiagram.h"
 #include "model/DiagramBase.h"
 #include "model/ProjectServices.h"
 #include "model/TypeList.h"
 #include "platform/core/FileIo.h"
 #include "platform/qt/QtDC.h"
-#include "support/FakeViewWindow.h"
 #include "views/Printing.h"
 #include "views/ViewBase.h"
-#include "views/ViewFactory.h"
 #include "workbench/DocProject.h"
 
 namespace fuzz {
@@ -101,40 +100,25 @@ class ImagePrinter : public CPrintDevice {
   QtDC m_dc;
 };
 
-void PaintView(CViewBase& view, QImage& image) {
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  QtDC dc(painter, false, 96, 96);
-  view.OnPaint(dc);
-}
-
 // Shows the diagram in its view as a window would: at several zooms, at the
 // top-left corner and scrolled to the far end, then prints it.
 void PaintDiagram(CDocProject& doc, CDiagramBase& diagram) {
-  std::unique_ptr<CViewBase> view(CreateViewForDiagram(&diagram));
-  if (!view) return;
-  FakeViewWindow window(Size(320, 240));
-  view->SetProject(&doc);
-  view->AttachWindow(&window);
-  view->OnCreate();
-  view->OnSize(320, 240);
-  view->OnUpdate();
-  QImage image(320, 240, QImage::Format_RGB32);
+  ShownDiagram shown(doc, diagram, Size(320, 240));
+  CViewBase& view = shown.View();
   for (int zoom : {100, 25, 200}) {
-    view->SetZoom(zoom);
-    view->SetScrollPosition(Point());
-    PaintView(*view, image);
-    const Size range = view->GetScrollRanges();
-    view->SetScrollPosition(Point(range.cx, range.cy));
-    PaintView(*view, image);
+    view.SetZoom(zoom);
+    view.SetScrollPosition(Point());
+    shown.Paint();
+    const Size range = view.GetScrollRanges();
+    view.SetScrollPosition(Point(range.cx, range.cy));
+    shown.Paint();
   }
-  view->SetZoom(100);
+  view.SetZoom(100);
   CPrintInfo info;
-  if (view->OnPreparePrinting(info)) {
+  if (view.OnPreparePrinting(info)) {
     ImagePrinter printer;
-    PrintPages(*view, printer, info);
+    PrintPages(view, printer, info);
   }
-  view->AttachWindow(nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "fuzz/SeedProjects.h"
 
-#include <QImage>
-#include <QPainter>
 #include <memory>
+
+#include "fuzz/ShownDiagram.h"
 
 #include "model/Activation.h"
 #include "model/Attribut.h"
@@ -23,10 +23,6 @@
 #include "model/ProjectServices.h"
 #include "model/TypeList.h"
 #include "platform/core/Archive.h"
-#include "platform/qt/QtDC.h"
-#include "support/FakeViewWindow.h"
-#include "views/ViewBase.h"
-#include "views/ViewFactory.h"
 #include "workbench/DocProject.h"
 
 namespace fuzz {
@@ -141,22 +137,7 @@ void FillClassDiagram(CDiagramClasses& d) {
 
 // Lays every element out as the diagram's view shows it, so that the seed
 // holds measured boxes and routes as a saved session does.
-void LayOut(CDocProject& project, CDiagramBase& diagram) {
-  std::unique_ptr<CViewBase> view(CreateViewForDiagram(&diagram));
-  if (!view) return;
-  FakeViewWindow window(Size(800, 600));
-  view->SetProject(&project);
-  view->AttachWindow(&window);
-  view->OnSize(800, 600);
-  view->OnUpdate();
-  QImage image(800, 600, QImage::Format_RGB32);
-  {
-    QPainter painter(&image);
-    QtDC dc(painter, false, 96, 96);
-    view->OnPaint(dc);
-  }
-  view->AttachWindow(nullptr);
-}
+void LayOut(CDocProject& project, CDiagramBase& diagram) { ShownDiagram(project, diagram, Size(800, 600)).Paint(); }
 
 // The project's general analysis class diagram with the seed classes, and
 // their design twins with their connections.

@@ -32,17 +32,6 @@ namespace {
 using namespace fixtures;
 using Clock = std::chrono::steady_clock;
 
-// Each step below takes well under a second as shipped; a search per
-// element would take minutes (or, walking on the stack, crash).  The bound
-// leaves room for a machine busy with other work, and sanitizer builds run
-// several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 8;
-#else
-constexpr int kSlowdown = 1;
-#endif
-const auto kFewSeconds = std::chrono::milliseconds(10000 * kSlowdown);
-
 void AppendInt(Bytes& out, std::int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
 }

@@ -30,16 +30,6 @@ namespace {
 using namespace fixtures;
 using Clock = std::chrono::steady_clock;
 
-// Each step takes well under a second as built; the bound leaves room for
-// a machine busy with other work, and sanitizer builds run several times
-// slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 8;
-#else
-constexpr int kSlowdown = 1;
-#endif
-const auto kFewSeconds = std::chrono::milliseconds(10000 * kSlowdown);
-
 template <class F>
 std::chrono::steady_clock::duration Took(F&& f) {
   const auto start = Clock::now();
