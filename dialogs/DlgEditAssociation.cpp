@@ -132,17 +132,21 @@ void CDlgEditAssociation::ControlRule() {
     enable(true, false, false, false);
   } else if (m_leftComposition) {
     enable(false, false, true, false);
-    m_leftMultiplicity = kOne;
-    m_leftOrdered = 0;
-    UpdateData(false);
+    MakeWhole(kLeftMultiplicity, m_leftMultiplicity, kLeftOrdered, m_leftOrdered);
   } else if (m_rightComposition) {
     enable(false, false, false, true);
-    m_rightMultiplicity = kOne;
-    m_rightOrdered = 0;
-    UpdateData(false);
+    MakeWhole(kRightMultiplicity, m_rightMultiplicity, kRightOrdered, m_rightOrdered);
   } else {
     enable(true, true, true, true);
   }
+}
+
+void CDlgEditAssociation::MakeWhole(int multiplicityId, std::string& multiplicity, int orderedId, int& ordered) {
+  // Only these two fields change; what the user typed elsewhere stays as typed.
+  multiplicity = kOne;
+  ordered = 0;
+  SetItemText(multiplicityId, multiplicity);
+  CheckItem(orderedId, false);
 }
 
 bool CDlgEditAssociation::WriteRule() {

@@ -57,6 +57,8 @@ class CDlgEditAssociation : public CDlgBase {
 
  private:
   void ControlRule();
+  // A composition's whole: its multiplicity "1", not ordered.
+  void MakeWhole(int multiplicityId, std::string& multiplicity, int orderedId, int& ordered);
   bool WriteRule();
   void PaintPreview(DrawContext& dc, const Rect& area);
 

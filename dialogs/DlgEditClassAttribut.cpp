@@ -158,7 +158,7 @@ void CDlgEditClassAttribut::StereotypeRule() {
     if (a->GetTwin()) {
       ShowMessage(kMsgAttributeStereotypeRefused);
       m_stereotypeLine = 0;
-      UpdateData(false);
+      CheckItem(kStereotypeLine, false);
       return;
     }
     a->SetStereotypeLine(m_stereotypeLine);

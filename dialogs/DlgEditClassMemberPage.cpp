@@ -5,6 +5,34 @@
 #include "model/Attribut.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
+#include "model/Strings.h"
+#include "platform/core/Codec1252.h"
+
+namespace {
+// The texts of a member that the page's fields edit (and, of an operation,
+// its parameters' texts).
+std::vector<std::string> MemberTexts(const CAttribut& a) {
+  return {a.GetName(),        a.GetType(),  a.GetInitialValue(), a.GetDescription(),
+          a.GetRestriction(), a.GetAlias(), a.GetUnit()};
+}
+
+std::vector<std::string> MemberTexts(const COperation& op) {
+  std::vector<std::string> texts = {op.GetName(), op.GetType(), op.GetDescription(), op.GetImplementation()};
+  for (const CParameter* p : op.GetParameters())
+    for (std::string t : {p->GetName(), p->GetType(), p->GetDefaultValue()}) texts.push_back(std::move(t));
+  return texts;
+}
+
+// The first character of the member's texts that has no Windows-1252 form;
+// empty when they can all be stored.
+template <class Member>
+std::string UnstorableCharacter(const Member& m) {
+  std::string bad;
+  for (const std::string& t : MemberTexts(m))
+    if (!Utf8ToCp1252(t, &bad)) return bad.empty() ? t : bad;
+  return {};
+}
+}  // namespace
 
 std::vector<ControlTemplate> MemberListRows(const MemberPageControls& ids, const char* nameLabel) {
   using K = ControlKind;
@@ -175,8 +203,29 @@ void CDlgEditClassMemberPage<Member>::DeleteRule() {
 }
 
 template <class Member>
+bool CDlgEditClassMemberPage<Member>::RefuseUnstorableMember() {
+  // What the user typed reaches the member while it is typed, unchecked;
+  // only the shown member's fields have been validated by now.
+  const auto& list = MemberKindOf<Member>::List(m_classCopy);
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const std::string bad = UnstorableCharacter(*list[i]);
+    if (bad.empty()) continue;
+    // Shown in its fields, the member is refused as any field is: the
+    // message, and the focus on the field that holds the character.
+    if (Selected() != i) {
+      SetCurSel(m_ids.list, i);
+      SelectionRule();
+    }
+    if (UpdateData(true)) ShowMessage(FormatMessage(kMsgNotStorable, bad));
+    return true;
+  }
+  return false;
+}
+
+template <class Member>
 bool CDlgEditClassMemberPage<Member>::OnApply() {
   if (!m_class || !m_loaded) return true;
+  if (RefuseUnstorableMember()) return false;
   if (!WriteBackMembers<Member>(m_classCopy, m_twinCopy, *m_class, IsAnalysis())) return false;
   m_changed = 1;
   UpdateProjectViews(m_class);

@@ -123,6 +123,9 @@ class CDlgEditClassMemberPage : public CDlgEditClassPage {
   MemberPageControls m_ids;
 
  private:
+  // Shows the first member of the class copy with a text that cannot be
+  // stored and refuses it; false when every member can be stored.
+  bool RefuseUnstorableMember();
   void MoveRule(int step);
   void AddRule();
   void DeleteRule();

@@ -176,7 +176,7 @@ void CDlgEditClassOperation::StereotypeRule() {
     if (op->GetTwin()) {
       ShowMessage(kMsgOperationStereotypeRefused);
       m_stereotypeLine = 0;
-      UpdateData(false);
+      CheckItem(kStereotypeLine, false);
       return;
     }
     op->SetStereotypeLine(m_stereotypeLine);

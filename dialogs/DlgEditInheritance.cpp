@@ -43,7 +43,9 @@ void CDlgEditInheritance::OnInitDialog() {
     m_firstClassName = EndClassName(c->GetEnd1());
     m_secondClassName = EndClassName(c->GetEnd2());
     m_discriminator = c->GetName();
-    m_access = c->GetInheritanceAccess();
+    // Anything but public is inherited privately, as the code generator
+    // writes it; a stored value of another kind shows (and is written) as that.
+    m_access = c->GetInheritanceAccess() == 0 ? 0 : 1;
   }
   if (auto* preview = GetItem<CPreviewArea>(kPreview))
     preview->SetPainter([this](DrawContext& dc, const Rect& area) { PaintPreview(dc, area); });

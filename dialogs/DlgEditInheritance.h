@@ -1,8 +1,9 @@
 #pragma once
 // "Editieren - Vererbung": the discriminator and the access of an
-// inheritance, with a small picture of the superclass (the connection's
-// first end) above the subclass.  In an analysis diagram the access stays
-// as it is.  OK writes, "Abbrechen" changes nothing.
+// inheritance (public, or private for any other stored value), with a small
+// picture of the superclass (the connection's first end) above the
+// subclass.  In an analysis diagram the access stays as it is.  OK writes,
+// "Abbrechen" changes nothing.
 #include <string>
 
 #include "dialogs/DialogKit.h"

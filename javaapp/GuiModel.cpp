@@ -80,7 +80,9 @@ std::string CJavaDialog::ColumnNames() const {
     const std::string column = c->GetColumnName();
     if (column.empty()) continue;
     if (!list.empty()) list += ", ";
-    list += "\"" + JavaStringText(column) + "\"";
+    list += '"';
+    list += JavaStringText(column);
+    list += '"';
   }
   return list;
 }

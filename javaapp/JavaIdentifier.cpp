@@ -66,7 +66,7 @@ std::string MakeJavaIdentifier(const std::string& name) {
     const long c = DecodeUtf8(text, pos);
     if (c >= 0 && IsIdentifierPart(c)) out.append(text, start, pos - start);
   }
-  if (!out.empty() && (IsDigit(out[0]) || IsReserved(out, true))) out.insert(0, "_");
+  if (!out.empty() && (IsDigit(out[0]) || IsReserved(out, true))) out.insert(out.begin(), '_');
   return out;
 }
 

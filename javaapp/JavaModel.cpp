@@ -41,7 +41,7 @@ void CJavaElement::WriteCommentText(CTextWriter& out, const std::string& text, i
 // ---------------------------------------------------------------- attribute
 
 void CJavaAttribute::WriteDeclaration(CTextWriter& out) const {
-  out.Write("\t" + VisibilityKeyword(m_visibility) + TypeName(m_type.get()) + " " + GetName() + ";\n");
+  out.Write("\t").Write(VisibilityKeyword(m_visibility)).Write(TypeName(m_type.get()) + " " + GetName() + ";\n");
 }
 
 void CJavaAttribute::WriteSetter(CTextWriter& out) const {
@@ -84,7 +84,7 @@ bool CJavaOperation::Write(CTextWriter& out) const {
     out.Write("\t*/\n");
   }
   const std::string type = TypeName(m_returnType.get());
-  out.Write("\t" + VisibilityKeyword(m_visibility));
+  out.Write("\t").Write(VisibilityKeyword(m_visibility));
   if (m_static && !constructor) out.Write("static ");
   if (abstract) out.Write("abstract ");
   out.Write(type + " " + GetName());

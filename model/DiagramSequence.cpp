@@ -56,6 +56,13 @@ CRole* CDiagramSequence::AddRole(std::unique_ptr<CRole> role) {
   return m_roles.back().get();
 }
 
+CRole* CDiagramSequence::InsertRoleAtHead(std::unique_ptr<CRole> role) {
+  if (!role) return nullptr;
+  m_roleIndexValid = false;
+  m_roles.insert(m_roles.begin(), std::move(role));
+  return m_roles.front().get();
+}
+
 std::unique_ptr<CRole> CDiagramSequence::RemoveRole(const CRole* role) {
   auto it = std::find_if(m_roles.begin(), m_roles.end(), [&](const auto& r) { return r.get() == role; });
   if (it == m_roles.end()) return nullptr;
@@ -239,18 +246,9 @@ void CDiagramSequence::CopyFrom(const CDiagramSequence& source) {
   }
 }
 
-std::unique_ptr<CDiagramBase> CDiagramSequence::CreateCopy() const {
-  auto copy = std::make_unique<CDiagramSequence>();
-  copy->CopyFrom(*this);
-  return copy;
-}
+std::unique_ptr<CDiagramBase> CDiagramSequence::CreateCopy() const { return CreateCopyOf(*this); }
 
-bool CDiagramSequence::CopyContentsFrom(const CDiagramBase& source) {
-  auto* same = dynamic_cast<const CDiagramSequence*>(&source);
-  if (!same) return false;
-  CopyFrom(*same);
-  return true;
-}
+bool CDiagramSequence::CopyContentsFrom(const CDiagramBase& source) { return CopyContentsInto(*this, source); }
 
 // ---------------------------------------------------------------- record
 

@@ -49,6 +49,8 @@ class CDiagramSequence : public CDiagramBase {
   int IndexOfRole(const CRole* role) const;
   // Appends; null is ignored.
   CRole* AddRole(std::unique_ptr<CRole> role);
+  // Puts the role first (an actor for a diagram that has none); null is ignored.
+  CRole* InsertRoleAtHead(std::unique_ptr<CRole> role);
   // Takes the role out of the list without deleting it; null when absent.
   std::unique_ptr<CRole> RemoveRole(const CRole* role);
   // The first role when it is the actor, else null.

@@ -299,9 +299,14 @@ void CRole::Draw(DrawContext& dc, CDrawServices& view) {
   else DrawObject(dc, view);
 }
 
+Rect CRole::GetActorHeadRect() const {
+  const Point p = m_position;
+  return Rect(p.x - kActorHalfWidth, p.y + kActorHeight, p.x + kActorHalfWidth, p.y - GetLifelineLength());
+}
+
 void CRole::DrawActor(DrawContext& dc, CDrawServices& view) {
   const Point p = m_position;
-  m_headRect = Rect(p.x - kActorHalfWidth, p.y + kActorHeight, p.x + kActorHalfWidth, p.y - m_lifelineLength);
+  m_headRect = GetActorHeadRect();
   if (!view.IsRectVisible(m_headRect)) return;
   const int z = view.GetZoom();
   const Point o = view.GetScrollOrigin();

@@ -46,6 +46,9 @@ class CRole : public Storable {
   void SetPosition(Point p) { m_position = p; }
   // The head and the lifeline below it, as last drawn (logical units).
   const Rect& GetHeadRect() const { return m_headRect; }
+  // The actor figure's head rectangle as it is now: 750 above the position
+  // down to the end of the main lifeline.
+  Rect GetActorHeadRect() const;
   int IsActor() const { return m_actor; }
   bool IsInitialObject() const { return m_actor == 0 && m_initialObject == 1; }
   bool IsCreatedObject() const { return m_actor == 0 && m_initialObject == 0; }

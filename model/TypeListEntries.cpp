@@ -1,9 +1,48 @@
 #include "model/TypeListEntries.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "model/TypeList.h"
 
 namespace {
 const std::string kStatic = "static ";
+
+// The keywords of C++, in byte order; none of them names anything.
+constexpr std::string_view kKeywords[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char",
+    "char16_t", "char32_t", "char8_t", "class", "co_await", "co_return", "co_yield", "compl", "concept", "const",
+    "const_cast", "consteval", "constexpr", "constinit", "continue", "decltype", "default", "delete", "do", "double",
+    "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
+    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
+    "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "requires", "return", "short",
+    "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template", "this",
+    "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual",
+    "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+};
+
+static_assert(std::is_sorted(std::begin(kKeywords), std::end(kKeywords)), "searched by halving");
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool IsCppIdentifier(const std::string& name) {
+  if (name.empty() || !IsAsciiLetter(name.front())) return false;
+  if (!std::all_of(name.begin(), name.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); }))
+    return false;
+  return !std::binary_search(std::begin(kKeywords), std::end(kKeywords), std::string_view(name));
+}
+
+bool IsCppOperationName(const std::string& name) {
+  if (IsCppIdentifier(name)) return true;
+  if (name.size() > 1 && name.front() == '~') return IsCppIdentifier(name.substr(1));
+  // "operator" and a symbol ("operator==", "operator[]", "operator bool").
+  const std::string op = "operator";
+  if (name.compare(0, op.size(), op) != 0 || name.size() == op.size()) return false;
+  const char next = name[op.size()];
+  return !IsAsciiLetter(next) && !IsAsciiDigit(next);
 }
 
 TypeAndName SplitTypeAndName(const std::string& text) {

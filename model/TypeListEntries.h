@@ -39,6 +39,15 @@ EnumEntryParts SplitEnumEntry(const std::string& text);
 // "Rot" + "1" -> "Rot = 1"; an empty value gives the name alone.
 std::string EnumEntry(const std::string& name, const std::string& value);
 
+// True for a name that C++ takes for a class, an enumeration or its value,
+// an attribute or a parameter: ASCII letters, digits and "_", not starting
+// with a digit, and no keyword.  The generated files are Windows-1252, so
+// letters beyond ASCII would not reach the compiler as they were typed.
+bool IsCppIdentifier(const std::string& name);
+// The name of an operation: an identifier, a destructor ("~" and an
+// identifier) or an operator function ("operator" and its symbol).
+bool IsCppOperationName(const std::string& name);
+
 // True for an entry that holds nothing but blanks (also an empty one).
 bool IsBlankEntry(const std::string& text);
 // The entries in order without the blank ones.

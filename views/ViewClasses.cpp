@@ -110,10 +110,11 @@ void CViewClasses::RegisterCommands() {
       [this](CmdUI& ui) {
         ui.Enable(m_diagram && !m_diagram->IsAnalysis() && CanRunDialog(CodeGenerationRequest::kTemplateId));
       });
-  // The Java application is not part of this program: it stays disabled
-  // whoever else might answer it.
-  for (int id : {classcmd::GenerateJavaApplication})
-    CommandTarget::OnUpdate(id, [](CmdUI& ui) { ui.Enable(false); });
+  OnCommand(
+      classcmd::GenerateJavaApplication, [this] { OnGenerateJavaApplication(); },
+      [this](CmdUI& ui) {
+        ui.Enable(m_diagram && !m_diagram->IsAnalysis() && CanRunDialog(ApplicationGenerationRequest::kTemplateId));
+      });
   OnCommand(
       classcmd::ImportHeaders, [this] { OnImportHeaders(); },
       [this](CmdUI& ui) {
@@ -988,18 +989,31 @@ void CViewClasses::OnTransfer() {
   Invalidate(false);
 }
 
-void CViewClasses::OnGenerateCode() {
-  if (!m_diagram || m_diagram->IsAnalysis()) return;
+CViewDocumentHooks* CViewClasses::SavedProjectForGeneration() {
+  if (!m_diagram || m_diagram->IsAnalysis()) return nullptr;
   CViewDocumentHooks* document = DocumentHooks();
-  if (!document) return;
+  if (!document) return nullptr;
   // Generation needs a saved project: its folder is the first target.
   if (document->GetProjectPath().empty()) {
     if (!Confirm("Bevor Sie die Generierung starten,\nmüssen Sie das Projekt speichern.\nWollen Sie das Projekt jetzt "
                  "speichern?"))
-      return;
+      return nullptr;
     document->SaveProject();
-    if (document->GetProjectPath().empty()) return;
+    if (document->GetProjectPath().empty()) return nullptr;
   }
+  return document;
+}
+
+void CViewClasses::OnGenerateJavaApplication() {
+  CViewDocumentHooks* document = SavedProjectForGeneration();
+  if (!document) return;
+  ApplicationGenerationRequest request(m_diagram, document->GetProjectPath());
+  if (RunModalDialog(request) == kIdOk && request.runApplication) request.runApplication();
+}
+
+void CViewClasses::OnGenerateCode() {
+  CViewDocumentHooks* document = SavedProjectForGeneration();
+  if (!document) return;
   // A class selected before the save may have gone meanwhile.
   const CClass* klass = m_selectedClass && m_diagram->FindClassIndex(m_selectedClass) >= 0 ? m_selectedClass : nullptr;
   CodeGenerationRequest request(m_diagram, klass, GetTypeList(), document->GetProjectPath());

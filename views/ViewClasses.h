@@ -5,8 +5,8 @@
 // editing and deleting elements, the diagram-wide display modes that the
 // class boxes ask for while they draw, and the commands on the diagram as a
 // whole (new classes, members and notes, copy, find, display options, the
-// transfer to design, code generation, the view flag).  Dialogs open
-// through requests.
+// transfer to design, code generation and the Java application, the view
+// flag).  Dialogs open through requests.
 //
 // Mouse editing runs over plain events: a press on a class or note starts
 // the tracker (move only), a press on a selected connection starts a
@@ -153,6 +153,10 @@ class CViewClasses : public CViewBase {
   // The code-generation dialog for the selected class or the whole design
   // diagram, once the project has been saved.
   void OnGenerateCode();
+  // The application-generation dialog for the whole design diagram, once
+  // the project has been saved; after OK the compiled application is
+  // started when the dialog asks for it.
+  void OnGenerateJavaApplication();
   // "Header-Dateien" (Alt+P) while the diagram holds no class; the project
   // is marked modified when a class was imported.
   void OnImportHeaders();
@@ -205,6 +209,9 @@ class CViewClasses : public CViewBase {
   int ConnectionLabelHeight();
   CViewFrameHooks* Hooks() const { return m_hooks ? m_hooks : GetViewFrameHooks(); }
   CViewDocumentHooks* DocumentHooks() const;
+  // The document of a design diagram whose project has a file, after the
+  // save question when it had none; null when generation cannot start.
+  CViewDocumentHooks* SavedProjectForGeneration();
   void RunNewClassRequest(NewClassRequest& request);
   template <class Request>
   void RunNewMemberRequest();

@@ -117,6 +117,19 @@ void CViewEditing::BeginConnectMode(CElementBase* source) {
   m_connectMode = true;
 }
 
+void CViewEditing::BeginConnectModeWithoutSource() {
+  m_source = nullptr;
+  m_connectMode = true;
+}
+
+bool CViewEditing::CanConnectSelection() const {
+  return !m_connectMode && m_selection && m_selection->CanConnectFrom();
+}
+
+void CViewEditing::ConnectSelection() {
+  if (CanConnectSelection()) BeginConnectMode(m_selection);
+}
+
 void CViewEditing::EndConnectMode() {
   m_source = nullptr;
   m_connectMode = false;
@@ -158,7 +171,7 @@ void CViewEditing::PlaceTracker() {
     m_tracker.SetVisible(false);
   } else if (IsInfoBlockSelected()) {
     UpdateInfoTracker();
-  } else if (m_selection && (!m_connectMode || ShowsTrackerInConnectMode())) {
+  } else if (HasSelection() && (!m_connectMode || ShowsTrackerInConnectMode())) {
     UpdateSelectionTracker();
   } else {
     m_tracker.SetVisible(false);
@@ -168,7 +181,7 @@ void CViewEditing::PlaceTracker() {
 // ---------------------------------------------------------------- mouse
 
 void CViewEditing::OfferClickToInfoBlock(Point diagram, Point mouse) {
-  if (!m_connectMode && !m_selection && !m_source) {
+  if (!m_connectMode && !HasSelection() && !m_source) {
     if (HitTestInfoBlock(diagram)) TrackInfoBlock(mouse);
     return;
   }
@@ -189,6 +202,21 @@ bool CViewEditing::TrackSelection(Point mouse, TrackedDone done) {
     done(*element, moved);
     Invalidate(false);
   });
+}
+
+bool CViewEditing::TrackSelectionMove(Point mouse) {
+  return TrackSelection(mouse, [this](CElementBase& element, const std::optional<Rect>& moved) {
+    if (moved && moved->left > 0 && moved->top < 0) {
+      CUndoStep step(*this);
+      element.SetRect(*moved);
+    }
+    element.InvalidateLayout();
+  });
+}
+
+Point CViewEditing::NearVisibleCorner(int dx, int dy) const {
+  const Rect visible = GetVisibleRect();
+  return Point(visible.left + dx, visible.top + dy);
 }
 
 void CViewEditing::OnLButtonDblClk(const MouseEvent&) {

@@ -39,6 +39,8 @@ class CElementBase;
 // Command numbers shared by the editing views.
 namespace editcmd {
 constexpr int Undo = 57643, Redo = 57644, Edit = 32835, Delete = 32783;
+// The frame's command that the context menus offer.
+constexpr int Workspace = 32770;
 }
 
 class CViewEditing : public CViewBase {
@@ -80,10 +82,20 @@ class CViewEditing : public CViewBase {
   // Selects an element of the working copy (null: nothing) and deselects
   // the information block when an element is selected.
   void Select(CElementBase* element);
+  // Whether anything is selected; views that select more than elements of
+  // the working copy extend it.
+  virtual bool HasSelection() const { return m_selection != nullptr; }
   bool IsConnectMode() const { return m_connectMode; }
   CElementBase* GetConnectionSource() const { return m_source; }
   // Starts drawing a connection from the element (ignored for null).
   void BeginConnectMode(CElementBase* source);
+  // Starts connect mode whose source the view chooses and keeps itself
+  // (the sequence view's messages between activations).
+  void BeginConnectModeWithoutSource();
+  // Whether the selection may start a connection, none being drawn.
+  bool CanConnectSelection() const;
+  // Starts drawing a connection from the selection when it may start one.
+  void ConnectSelection();
   // Leaves connect mode and forgets the source.
   void EndConnectMode();
   // Puts the selection frame around the selected element; clears the
@@ -195,6 +207,14 @@ class CViewEditing : public CViewBase {
   // press did not hit the frame.
   using TrackedDone = std::function<void(CElementBase& element, const std::optional<Rect>& moved)>;
   bool TrackSelection(Point mouse, TrackedDone done);
+  // Drags the selected element's frame.  A frame that ends with its
+  // top-left corner inside the diagram area (left > 0, top < 0) is given
+  // to the element after an undo step; elsewhere the drag moves nothing.
+  // The element is laid out again either way.
+  bool TrackSelectionMove(Point mouse);
+  // Where a tool of the palette puts a new element: the top-left corner of
+  // the visible part of the diagram, moved by (dx, dy).
+  Point NearVisibleCorner(int dx, int dy) const;
   // Places or hides the selection frame at the end of a view's drawing.
   void PlaceTracker();
   // The rubber lines of a running segment drag, drawn by the view's OnDraw.

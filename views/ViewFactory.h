@@ -4,8 +4,8 @@ class CDiagramBase;
 class CViewBase;
 
 // A new view (the caller owns it) that already shows the diagram: the view
-// of the diagram's kind (class and state diagrams so far), a plain view for
-// every other kind and for no diagram.
+// of the diagram's kind, a plain view for a kind without one and for no
+// diagram.
 CViewBase* CreateViewForDiagram(CDiagramBase* diagram);
 
 // True when diagrams of the kind have a view of their own, so that they can

@@ -15,7 +15,12 @@ enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbPos
 // ConnectAssociation, ConnectInheritance and ConnectConstraint are the class
 // view's connection cursors (resources 153, 204 and 155): association or
 // composition, inheritance, and connections that start at a connection.
-// ConnectTransition marks the state view's transition drawing (151).
+// ConnectTransition marks the state view's transition drawing (151),
+// ConnectFromActor and ConnectFromBubble the business-process view's
+// connections from an actor and from a text bubble (187 and 189),
+// ConnectLink the object view's links (190), MessageStart and MessageTarget
+// the sequence view's message drawing before and after the sender was
+// chosen (147, 149).
 enum class CursorShape {
   Arrow,
   Cross,
@@ -28,7 +33,12 @@ enum class CursorShape {
   ConnectAssociation,
   ConnectInheritance,
   ConnectConstraint,
-  ConnectTransition
+  ConnectTransition,
+  ConnectFromActor,
+  ConnectFromBubble,
+  ConnectLink,
+  MessageStart,
+  MessageTarget,
 };
 
 // An entry of a popup menu: a command, a separator (id 0, no text) or a

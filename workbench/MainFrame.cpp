@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -161,6 +162,24 @@ QAction* CMainFrame::Action(int id) {
   return a;
 }
 
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !m_mdi->isAncestorOf(widget)) return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const Qt::KeyboardModifiers mods =
+      key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const auto found = m_altViewKeys.find(QKeyCombination(mods, Qt::Key(key->key())).toCombined());
+  if (found == m_altViewKeys.end()) return QMainWindow::eventFilter(watched, event);
+  // The override keeps the shortcut map out of it; the key press that then
+  // comes runs the command (a disabled one does nothing, and the key is
+  // used up all the same).
+  event->accept();
+  if (type == QEvent::KeyPress) found->second->trigger();
+  return true;
+}
+
 void CMainFrame::CreateActions() {
   std::map<int, std::string> texts;
   std::set<int> ids;
@@ -189,11 +208,18 @@ void CMainFrame::CreateActions() {
     if (IsViewKey(id)) {
       a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
       m_mdi->addAction(a);
+      for (const QKeySequence& seq : seqs)
+        if (seq.count() == 1 && (seq[0].keyboardModifiers() & Qt::AltModifier)) m_altViewKeys[seq[0].toCombined()] = a;
     } else {
       a->setShortcutContext(Qt::WindowShortcut);
       addAction(a);
     }
   }
+
+  // An accelerator of the diagram window comes before the menu bar: Alt+P
+  // runs its command there and does not open "&Projekt", whose mnemonic
+  // would otherwise make the key ambiguous, so that neither would act.
+  if (!m_altViewKeys.empty()) qApp->installEventFilter(this);
 
   for (int i = 0; i < cmd::kRecentCount; ++i) Action(cmd::kRecentFirst + i)->setVisible(false);
   m_noRecentFile = new QAction(QStringLiteral("Zuletzt geöffnete Datei"), this);

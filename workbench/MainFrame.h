@@ -97,6 +97,9 @@ class CMainFrame : public QMainWindow {
   std::function<void()> created, destroyed;           // after creation / before destruction (type list)
 
  protected:
+  // Gives diagram-window keys held with Alt precedence over the menu bar's
+  // mnemonics (see CreateActions).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -116,6 +119,8 @@ class CMainFrame : public QMainWindow {
   CommandTarget* m_docTarget = nullptr;
   CommandTarget* m_appTarget = nullptr;
   std::map<int, QAction*> m_actions;
+  // Diagram-window keys with Alt ("Alt+P") by their key combination.
+  std::map<int, QAction*> m_altViewKeys;
   std::map<int, std::vector<QMenu*>> m_menus;  // per menu resource, the popups
   QAction* m_noRecentFile = nullptr;
   int m_menuResource = 0;

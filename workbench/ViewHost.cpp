@@ -241,6 +241,13 @@ void CViewHost::SetCursorShape(CursorShape shape) {
     case CursorShape::ConnectInheritance: q = Qt::UpArrowCursor; break;
     case CursorShape::ConnectConstraint: q = Qt::PointingHandCursor; break;
     case CursorShape::ConnectTransition: q = Qt::DragLinkCursor; break;
+    // The business-process and object views' connect modes.
+    case CursorShape::ConnectFromActor: q = Qt::CrossCursor; break;
+    case CursorShape::ConnectFromBubble: q = Qt::PointingHandCursor; break;
+    case CursorShape::ConnectLink: q = Qt::DragLinkCursor; break;
+    // The sequence view's message mode: choose the sender, then the receiver.
+    case CursorShape::MessageStart: q = Qt::CrossCursor; break;
+    case CursorShape::MessageTarget: q = Qt::PointingHandCursor; break;
     default: break;
   }
   viewport()->setCursor(q);

@@ -1,6 +1,7 @@
 #include "dialogs/generators/GeneratorDialogs.h"
 
 #include "dialogs/DialogRegistration.h"
+#include "dialogs/generators/DlgApplicationGeneration.h"
 #include "dialogs/generators/DlgCodeGeneration.h"
 #include "dialogs/generators/DlgGeneratedProjectInfo.h"
 #include "dialogs/generators/DlgImportHeaders.h"
@@ -14,6 +15,14 @@ void RegisterGeneratorDialogs(DialogRegistry& registry) {
     if (!q) return kIdCancel;
     CDlgCodeGeneration dialog(q->diagram, q->klass, q->types, q->projectPath);
     return dialog.DoModal();
+  });
+  registry.Register(ApplicationGenerationRequest::kTemplateId, [](DialogRequest& r) -> int {
+    auto* q = dynamic_cast<ApplicationGenerationRequest*>(&r);
+    if (!q) return kIdCancel;
+    CDlgApplicationGeneration dialog(q->diagram, q->projectPath);
+    const int result = dialog.DoModal();
+    if (result == kIdOk) q->runApplication = dialog.GetApplicationStart();
+    return result;
   });
   registry.Register(ImportHeadersRequest::kTemplateId, [](DialogRequest& r) -> int {
     auto* q = dynamic_cast<ImportHeadersRequest*>(&r);

@@ -26,6 +26,7 @@ CDlgEditElementaryAttribute::CDlgEditElementaryAttribute(std::string& attribute,
 
 void CDlgEditElementaryAttribute::DoDataExchange(CDataExchange& dx) {
   dx.Text(kName, m_name);
+  if (dx.IsValidating()) CheckName(dx, kName, m_name);
   dx.Text(kType, m_type);
   dx.Check(kStaticBox, m_static);
 }

@@ -44,6 +44,7 @@ CDlgEditElementaryClass::CDlgEditElementaryClass(CElementaryClass& elementaryCla
                                                  QWidget* parent)
     : CDlgBase(EditElementaryClassTemplate(), parent),
       m_name(elementaryClass.GetName()),
+      m_openedName(elementaryClass.GetName()),
       m_baseClass(elementaryClass.GetBaseClass()),
       m_description(elementaryClass.GetDescription()),
       m_class(elementaryClass),
@@ -61,6 +62,7 @@ CDlgEditElementaryClass::CDlgEditElementaryClass(CElementaryClass& elementaryCla
 
 void CDlgEditElementaryClass::DoDataExchange(CDataExchange& dx) {
   dx.Text(kName, m_name);
+  if (dx.IsValidating()) CheckName(dx, kName, m_name);
   dx.Text(kBaseClass, m_baseClass);
   dx.Check(kAccessors, m_generateAccessors);
   dx.Text(kDescription, m_description);
@@ -161,5 +163,7 @@ void CDlgEditElementaryClass::OnCancel() {
   // The attributes are dropped, so their accessors go too.
   for (const CElementaryOperation* accessor : m_accessors) m_class.RemoveOperation(accessor);
   m_accessors.clear();
+  // A changed name stays, but only one that the generated files can use.
+  if (!IsCppIdentifier(m_class.GetName())) m_class.SetName(m_openedName);
   CDlgBase::OnCancel();
 }

@@ -5,6 +5,8 @@
 // The name and the operations reach the class at once (the constructor and
 // destructor follow the name as it is typed; operations are added, edited
 // and removed in place, except the constructor and destructor, which stay).
+// OK refuses a name that is no C++ identifier; Cancel then puts the name
+// back that the class had.
 // The attribute list is the dialog's working list and, with base class and
 // description, reaches the class on OK.  The accessors made for a new
 // attribute belong with it: Cancel takes them out again.
@@ -64,6 +66,8 @@ class CDlgEditElementaryClass : public CDlgBase {
   void FillOperations();
 
   std::string m_name;
+  // The class's name when the dialog opened.
+  std::string m_openedName;
   std::string m_baseClass;
   int m_generateAccessors = 0;
   std::string m_description;

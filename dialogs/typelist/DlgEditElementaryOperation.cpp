@@ -54,12 +54,17 @@ CDlgEditElementaryOperation::CDlgEditElementaryOperation(CElementaryOperation& o
 
 void CDlgEditElementaryOperation::DoDataExchange(CDataExchange& dx) {
   dx.Text(kName, m_name);
+  // The constructor and destructor are named after their class.
+  if (dx.IsValidating() && !m_operation.IsDefaultMember()) CheckName(dx, kName, m_name, true);
   dx.Text(kReturnType, m_returnType);
   dx.Check(kStaticBox, m_static);
   dx.Check(kVirtual, m_virtual);
   dx.Check(kPureVirtual, m_pureVirtual);
   dx.Text(kText, m_text);
-  if (dx.IsValidating()) CheckStorableEntries(dx, kParameters, m_parameters.Entries());
+  if (dx.IsValidating()) {
+    CheckStorableEntries(dx, kParameters, m_parameters.Entries());
+    m_parameters.CheckNames(dx, kParameterName);
+  }
 }
 
 void CDlgEditElementaryOperation::OnInitDialog() {

@@ -42,7 +42,11 @@ CDlgEditEnum::CDlgEditEnum(CEnum* enumeration, QWidget* parent)
 
 void CDlgEditEnum::DoDataExchange(CDataExchange& dx) {
   dx.Text(kName, m_name);
-  if (dx.IsValidating()) CheckStorableEntries(dx, kEntries, m_entries.Entries());
+  if (dx.IsValidating()) {
+    CheckName(dx, kName, m_name);
+    CheckStorableEntries(dx, kEntries, m_entries.Entries());
+    m_entries.CheckNames(dx, kCurrentEntry);
+  }
 }
 
 void CDlgEditEnum::OnInitDialog() {

@@ -6,6 +6,7 @@
 #include "dialogs/DirectoryDialog.h"
 #include "model/Strings.h"
 #include "model/TypeList.h"
+#include "platform/core/FileIo.h"
 #include "res/Icons.h"
 
 using namespace edittypelist;
@@ -13,6 +14,8 @@ using namespace edittypelist;
 const char* const CDlgEditTypeList::kMsgNoPath =
     "Die Typdateien können erst erzeugt werden, wenn ein Pfad für die Typenliste gewählt ist.\n"
     "Bitte wählen Sie ihn mit \"Pfad\".";
+const char* const CDlgEditTypeList::kAskLoadExisting =
+    "Im gewählten Verzeichnis gibt es bereits eine Typenliste.\nSoll sie geladen werden?";
 const char* const CDlgEditTypeList::kAskRemoveEnum = "Den Aufzählungstyp \"%1\" wirklich entfernen?";
 const char* const CDlgEditTypeList::kAskRemoveClass = "Die elementare Klasse \"%1\" wirklich entfernen?";
 
@@ -68,10 +71,7 @@ CDlgEditTypeList::CDlgEditTypeList(CTypeList& typeList, QWidget* parent)
   OnClicked(kNewClass, [this] { OnNewClass(); });
   OnClicked(kNewEnum, [this] { OnNewEnum(); });
   OnClicked(kChoosePath, [this] { ChoosePath(); });
-  OnClicked(kLoad, [this] {
-    m_typeList.Load();
-    RebuildTree();
-  });
+  OnClicked(kLoad, [this] { OnLoad(); });
   OnClicked(kSave, [this] { m_typeList.Save(); });
   OnClicked(kGenerate, [this] { OnGenerate(); });
 }
@@ -118,6 +118,16 @@ void CDlgEditTypeList::ChoosePath() {
   m_path = CDirectoryDialog::TrimDirectory(*chosen);
   m_typeList.SetPath(m_path);
   UpdateData(false);
+  // The list in memory is saved there when the program ends: a list that
+  // the folder holds already would be lost unless the user wants it.
+  if (FileExists(m_typeList.GetFilePath()) &&
+      ShowMessage(kAskLoadExisting, MsgButtons::YesNo) == MsgAnswer::Yes)
+    OnLoad();
+}
+
+void CDlgEditTypeList::OnLoad() {
+  m_typeList.Load();
+  RebuildTree();
 }
 
 CDlgEditTypeList::Selected CDlgEditTypeList::SelectedEntry() const {

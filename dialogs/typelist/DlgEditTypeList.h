@@ -46,6 +46,7 @@ class CDlgEditTypeList : public CDlgBase {
   static constexpr const char* kChoosePathTitle =
       "Bitte wählen sie zuerst einen Pfad an dem die Typenliste abgespeichert werden soll!";
   static const char* const kMsgNoPath;
+  static const char* const kAskLoadExisting;
   static const char* const kAskRemoveEnum;   // %1: the name
   static const char* const kAskRemoveClass;  // %1: the name
 
@@ -53,7 +54,8 @@ class CDlgEditTypeList : public CDlgBase {
 
   // Fills the tree from the list.
   void RebuildTree();
-  // The folder choice for the list's directory.
+  // The folder choice for the list's directory; when the chosen folder
+  // holds a list already, asks whether to load it.
   void ChoosePath();
 
  protected:
@@ -67,6 +69,8 @@ class CDlgEditTypeList : public CDlgBase {
     void* entry = nullptr;
   };
   Selected SelectedEntry() const;
+  // "Laden": the list from its folder, shown in the tree.
+  void OnLoad();
   void OnEdit();
   void OnRemove();
   void OnNewClass();

@@ -31,6 +31,17 @@ void CheckStorableEntries(CDataExchange& dx, int id, const std::vector<std::stri
   }
 }
 
+const char* const kMsgEnterName = "Bitte geben Sie einen Namen ein.";
+const char* const kMsgNotAnIdentifier =
+    "Der Name \"%1\" kann in C++ nicht verwendet werden.\n"
+    "Ein Name besteht aus Buchstaben ohne Umlaute, Ziffern und \"_\", beginnt nicht mit einer Ziffer und ist kein "
+    "Schlüsselwort von C++.";
+
+void CheckName(CDataExchange& dx, int id, const std::string& name, bool operation) {
+  if (operation ? IsCppOperationName(name) : IsCppIdentifier(name)) return;
+  dx.Fail(id, name.empty() ? std::string(kMsgEnterName) : FormatMessage(kMsgNotAnIdentifier, name));
+}
+
 void FocusItem(CDlgForm& form, int id) {
   if (QWidget* w = form.GetDlgItem(id)) w->setFocus(Qt::OtherFocusReason);
 }
@@ -73,6 +84,32 @@ void CEntryListEditor::Remove() {
 
 std::vector<std::string> CEntryListEditor::Entries() const {
   return WithoutBlankEntries(ListEntries(m_form, m_ids.list));
+}
+
+void CEntryListEditor::CheckNames(CDataExchange& dx, int nameField) {
+  if (dx.Failed() || !dx.IsValidating()) return;
+  const int selected = m_form.GetCurSel(m_ids.list);
+  const int count = m_form.GetCount(m_ids.list);
+  for (int i = 0; i < count; ++i) {
+    const std::string entry = m_form.GetString(m_ids.list, i);
+    if (IsBlankEntry(entry)) continue;
+    // The shown entry's name as typed: split again, a name with a blank or
+    // "=" would lose its first part.
+    std::string name;
+    if (i == selected) {
+      name = m_form.GetItemText(nameField);
+    } else {
+      const auto parts = m_split(entry);
+      name = nameField == m_ids.first ? parts.first : parts.second;
+    }
+    if (IsCppIdentifier(name)) continue;
+    if (i != selected) {
+      m_form.SetCurSel(m_ids.list, i);
+      Show(i);
+    }
+    CheckName(dx, nameField, name);
+    return;
+  }
 }
 
 void CEntryListEditor::OnSelection() {

@@ -21,6 +21,13 @@ std::vector<std::string> ListEntries(const CDlgForm& form, int id);
 // Windows-1252 form; the list box gets the focus.
 void CheckStorableEntries(CDataExchange& dx, int id, const std::vector<std::string>& entries);
 
+// The messages of a name that the generated files could not use.
+extern const char* const kMsgEnterName;
+extern const char* const kMsgNotAnIdentifier;  // %1: the name
+// Refuses the exchange when the name of the control is empty or is no C++
+// identifier (IsCppIdentifier; an operation name by IsCppOperationName).
+void CheckName(CDataExchange& dx, int id, const std::string& name, bool operation = false);
+
 // Gives a control the keyboard focus.
 void FocusItem(CDlgForm& form, int id);
 
@@ -54,6 +61,10 @@ class CEntryListEditor {
   void Remove();
   // The entries in order, without blank ones.
   std::vector<std::string> Entries() const;
+  // Refuses the exchange at the first entry (blank ones aside) whose name,
+  // the part that `nameField` shows, is no C++ identifier: the entry is
+  // selected and shown, and the field has the focus.
+  void CheckNames(CDataExchange& dx, int nameField);
 
  private:
   void OnSelection();

@@ -28,7 +28,7 @@ struct ToolResult {
   bool started = false;  // false: the program could not be started (not found, not executable, no such folder)
   bool crashed = false;  // it ended by a signal
   int exitCode = 0;      // its exit code when it ended normally
-  std::string output;    // standard output and error, when the command asked for them (UTF-8 as printed)
+  std::string output{};  // standard output and error, when the command asked for them (UTF-8 as printed)
   // True when it started and ended normally with exit code 0.
   bool Succeeded() const { return started && !crashed && exitCode == 0; }
 };

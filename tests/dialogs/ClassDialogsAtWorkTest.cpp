@@ -1,17 +1,28 @@
-// The class and member dialogs while the user works in them: the proposed
-// name is selected when a dialog opens, so typing replaces it, and the
-// clicks that the dialogs react to neither warn about nor undo what the user
-// has typed so far.
+// The class, member and association dialogs while the user works in them:
+// the proposed name is selected when a dialog opens, so typing replaces it;
+// the keystrokes and clicks that the dialogs react to neither warn about nor
+// undo or rewrite what the user has typed so far; and OK refuses a member
+// text that cannot be stored, also when another member is shown.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <functional>
 
+#include "MemberPageSupport.h"
 #include "dialogs/ClassDialogs.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/DlgEditAssociation.h"
+#include "dialogs/DlgEditClassAttribut.h"
+#include "dialogs/DlgEditClassOperation.h"
+#include "model/ClassDialogRequests.h"
+#include "model/Connection.h"
+#include "model/Strings.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
@@ -137,3 +148,180 @@ TEST_F(ClassDialogsAtWork, ClicksWhileANameCannotBeStoredNeitherWarnNorUndo) {
     EXPECT_EQ(followerEnabled, c.enabledAfter);
   }
 }
+
+namespace {
+
+// The member pages of the class sheet and the association dialog on the
+// design class "KontoD".
+class MemberPagesAtWork : public MemberPageTest {
+ protected:
+  static constexpr int kAttributePage = 1;
+  static constexpr int kOperationPage = 2;
+  static constexpr int kAssociation = -1;
+
+  void SetUp() override {
+    MemberPageTest::SetUp();
+    AddAttribute(*kontoD, "saldo");
+    AddAttribute(*kontoD, "nummer", "long");
+    AddOperation(*kontoD, "buchen");
+    AddOperation(*kontoD, "sperren");
+  }
+  void TearDown() override {
+    link.SetEnds(nullptr, nullptr);
+    MemberPageTest::TearDown();
+  }
+  // Runs the page (or, for kAssociation, the association dialog on a link
+  // of KontoD to itself); the step plays the user.
+  void RunOn(int page, const std::function<void(QWidget& dialog, QWidget& form)>& step) {
+    if (page != kAssociation) {
+      RunSheetOn(*kontoD, page, [&](CDlgPropertySheet& sheet, CDlgPropertyPage& p) { step(sheet, p); });
+      return;
+    }
+    link.SetKind(kConnectionAssociation);
+    link.SetEnds(kontoD, kontoD);
+    script.Then([&](CDlgModal& m) { step(m, m); });
+    EditAssociationRequest request(&design, &link);
+    RunModalDialog(request);
+  }
+
+  CConnection link;
+};
+
+// The edit of a line edit, multi-line edit or editable combo box.
+QWidget* EditorOf(QWidget& form, int id) {
+  QWidget* w = FindControl(&form, id);
+  if (auto* cb = dynamic_cast<QComboBox*>(w)) return cb->lineEdit();
+  return w;
+}
+
+// Key presses with the characters of the text, as a keyboard sends them
+// (also characters that no key of the test's keyboard names).
+void TypeKeys(QWidget* editor, const std::string& text) {
+  for (QChar c : QString::fromStdString(text))
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), {});
+}
+
+// Whether the edit still has the history of what was typed into it, which
+// writing its text anew would wipe.
+bool KeepsWhatWasTyped(QWidget* editor) {
+  if (auto* e = dynamic_cast<QLineEdit*>(editor)) return e->isUndoAvailable();
+  if (auto* p = dynamic_cast<QPlainTextEdit*>(editor)) return p->document()->isUndoAvailable();
+  return false;
+}
+
+TEST_F(MemberPagesAtWork, TypingAndClickingNeitherWarnsNorRewritesWhatWasTyped) {
+  struct Case {
+    const char* what;
+    int page;
+    int field;  // typed into
+    int box;    // then clicked
+  };
+  const Case cases[] = {
+      {"attribute name, class scope", kAttributePage, attributepage::kName, attributepage::kClassScope},
+      {"attribute type, derived", kAttributePage, attributepage::kType, attributepage::kDerived},
+      {"attribute description, key", kAttributePage, attributepage::kDescription, attributepage::kKey},
+      {"attribute unit, shown", kAttributePage, attributepage::kUnit, attributepage::kShown},
+      {"attribute alias, private", kAttributePage, attributepage::kAlias, attributepage::kPrivate},
+      {"operation name, class operation", kOperationPage, operationpage::kName, operationpage::kClassOperation},
+      {"operation return type, abstract", kOperationPage, operationpage::kReturnType, operationpage::kAbstract},
+      {"operation implementation, shown", kOperationPage, operationpage::kImplementation, operationpage::kShown},
+      {"operation description, protected", kOperationPage, operationpage::kDescription, operationpage::kProtected},
+      {"association name, left composition", kAssociation, associationdialog::kName,
+       associationdialog::kLeftComposition},
+      {"left role, right composition", kAssociation, associationdialog::kLeftRole,
+       associationdialog::kRightComposition},
+      {"right role, reading mark", kAssociation, associationdialog::kRightRole,
+       associationdialog::kLeftReadingMark},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.asked.clear();
+    std::string typed, after;
+    bool kept = false, clicked = false;
+    RunOn(c.page, [&](QWidget& dialog, QWidget& form) {
+      QWidget* editor = EditorOf(form, c.field);
+      ASSERT_NE(editor, nullptr);
+      TypeKeys(editor, kOmega);
+      typed = ControlText(form, c.field);
+      auto* box = FindControlAs<QAbstractButton>(&form, c.box);
+      ASSERT_TRUE(box && box->isEnabled());
+      const bool before = box->isChecked();
+      box->click();
+      clicked = box->isChecked() != before;
+      after = ControlText(form, c.field);
+      kept = KeepsWhatWasTyped(editor);
+      dynamic_cast<CDlgModal&>(dialog).OnCancel();
+    });
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_NE(typed.find(kOmega), std::string::npos);
+    EXPECT_EQ(after, typed);
+    EXPECT_TRUE(kept) << "the field was written anew";
+    EXPECT_TRUE(clicked);
+  }
+}
+
+TEST_F(MemberPagesAtWork, OkRefusesAMemberTextThatCannotBeStoredAlsoWhenAnotherMemberIsShown) {
+  struct Case {
+    const char* what;
+    int page;
+    int field;
+    std::function<std::string(const CClass&)> stored;  // of the first member
+  };
+  const Case cases[] = {
+      {"attribute name", kAttributePage, attributepage::kName,
+       [](const CClass& c) { return c.GetAttribute(0)->GetName(); }},
+      {"attribute type", kAttributePage, attributepage::kType,
+       [](const CClass& c) { return c.GetAttribute(0)->GetType(); }},
+      {"start value", kAttributePage, attributepage::kStartValue,
+       [](const CClass& c) { return c.GetAttribute(0)->GetInitialValue(); }},
+      {"attribute description", kAttributePage, attributepage::kDescription,
+       [](const CClass& c) { return c.GetAttribute(0)->GetDescription(); }},
+      {"restriction", kAttributePage, attributepage::kRestriction,
+       [](const CClass& c) { return c.GetAttribute(0)->GetRestriction(); }},
+      {"alias", kAttributePage, attributepage::kAlias, [](const CClass& c) { return c.GetAttribute(0)->GetAlias(); }},
+      {"unit", kAttributePage, attributepage::kUnit, [](const CClass& c) { return c.GetAttribute(0)->GetUnit(); }},
+      {"operation name", kOperationPage, operationpage::kName,
+       [](const CClass& c) { return c.GetOperation(0)->GetName(); }},
+      {"return type", kOperationPage, operationpage::kReturnType,
+       [](const CClass& c) { return c.GetOperation(0)->GetType(); }},
+      {"operation description", kOperationPage, operationpage::kDescription,
+       [](const CClass& c) { return c.GetOperation(0)->GetDescription(); }},
+      {"implementation", kOperationPage, operationpage::kImplementation,
+       [](const CClass& c) { return c.GetOperation(0)->GetImplementation(); }},
+  };
+  const std::string refused = FormatMessage(kMsgNotStorable, "\xCE\xA9");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.asked.clear();
+    const int list = c.page == kAttributePage ? attributepage::kList : operationpage::kList;
+    bool endedAtFirst = true, focused = false;
+    int shownPage = -1, selected = -1;
+    std::string shownText;
+    const int changed = RunSheetOn(*kontoD, c.page, [&](CDlgPropertySheet& sheet, CDlgPropertyPage& p) {
+      ASSERT_TRUE(TypeText(p, c.field, kOmega));
+      // The second member is shown when OK is pressed.
+      ASSERT_TRUE(SelectIndex(p, list, 1));
+      sheet.OnOK();
+      endedAtFirst = sheet.IsEnded();
+      shownPage = sheet.GetActiveIndex();
+      selected = SelectedEntry(p, list);
+      shownText = ControlText(p, c.field);
+      QWidget* field = FindControl(&p, c.field);
+      QWidget* focus = sheet.focusWidget();
+      focused = focus && (focus == field || field->isAncestorOf(focus));
+      ASSERT_TRUE(TypeText(p, c.field, "neu"));
+      sheet.OnOK();
+    });
+    EXPECT_FALSE(endedAtFirst) << "the sheet closed";
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, refused);
+    EXPECT_EQ(shownPage, c.page);
+    EXPECT_EQ(selected, 0) << "the refused member is shown";
+    EXPECT_EQ(shownText, kOmega);
+    EXPECT_TRUE(focused) << "the field with the character has the focus";
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(c.stored(*kontoD), "neu");
+  }
+}
+
+}  // namespace

@@ -265,6 +265,35 @@ TEST_F(ConnectionDialogs, InheritanceEditsDiscriminatorAndAccessOutsideTheAnalys
   EXPECT_EQ(link.GetInheritanceAccess(), 1);
 }
 
+TEST_F(ConnectionDialogs, AnInheritanceAccessOfAnotherValueShowsAndIsWrittenAsPrivate) {
+  // Files may hold any number; anything but 0 is inherited privately.
+  struct Case {
+    int stored;
+    bool showsPublic;
+    int written;  // by OK without a change
+  };
+  const Case cases[] = {{0, true, 0}, {1, false, 1}, {2, false, 1}, {-1, false, 1}, {7, false, 1}};
+  link.SetKind(kConnectionInheritance);
+  for (int analysis : {0, 1}) {
+    diagram.SetAnalysis(analysis);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.stored) + (analysis ? " analysis" : " design"));
+      link.SetInheritanceAccess(c.stored);
+      bool isPublic = !c.showsPublic, isPrivate = c.showsPublic;
+      script.Then([&](CDlgModal& m) {
+        isPublic = Checked(m, inheritancedialog::kPublic);
+        isPrivate = Checked(m, inheritancedialog::kPrivate);
+        m.OnOK();
+      });
+      EditInheritanceRequest request(&diagram, &link);
+      EXPECT_EQ(RunModalDialog(request), kIdOk);
+      EXPECT_EQ(isPublic, c.showsPublic);
+      EXPECT_EQ(isPrivate, !c.showsPublic);
+      EXPECT_EQ(link.GetInheritanceAccess(), c.written);
+    }
+  }
+}
+
 TEST(ConnectionPreview, NamesLongerThanTenCharactersAreShortened) {
   struct Case {
     const char* name;

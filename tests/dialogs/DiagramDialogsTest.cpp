@@ -11,12 +11,13 @@
 #include "dialogs/project/ProjectDialogSupport.h"
 #include "model/DiagramKindNames.h"
 #include "model/Strings.h"
+#include "views/ViewFactory.h"
 
 namespace {
 
 const std::string kTaken = "Es existiert bereits ein Diagramm unter diesem Namen.\nBitte ändern sie ihre Eingabe.";
 
-std::vector<std::string> KindNames(std::initializer_list<int> kinds) {
+std::vector<std::string> KindNames(const std::vector<int>& kinds) {
   std::vector<std::string> out;
   for (int k : kinds) out.push_back(GetDiagramKindName(k, 0));
   return out;
@@ -100,41 +101,58 @@ TEST_F(NewDiagram, TabsParentsKindsAndProposedNamesFollowEachOther) {
 }
 
 TEST_F(NewDiagram, OffersOnlyKindsThatCanBeEdited) {
-  // With only class diagrams editable nothing is offered below a parent,
-  // and nothing can be confirmed.
-  {
-    CDlgNewDiagram dlg(&doc, nullptr, [](int kind) { return kind == kDiagramClasses; });
-    ModalScript script;
-    script.Then([&](CDlgModal& m) {
-      EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
-      EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
-      EXPECT_FALSE(IsEnabled(m, kIdOk));
-      m.OnOK();  // Return does what the disabled button would
-      EXPECT_FALSE(m.IsEnded());
-      SelectIndex(m, newdiagram::kParent, 0);
-      EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses}));
-      EXPECT_TRUE(IsEnabled(m, kIdOk));
-      PressButton(m, kIdOk);
-    });
-    ASSERT_EQ(dlg.DoModal(), kIdOk);
-    EXPECT_EQ(dlg.GetDiagramKind(), kDiagramClasses);
-    EXPECT_EQ(dlg.GetName(), "Klassendiagramm Nr.1");
-    EXPECT_EQ(dlg.GetParentDiagram(), nullptr);
-  }
-  // The program's kinds: class and state diagrams have their views.
+  // Every kind has its view now: below a class diagram all but the class
+  // diagram are offered.
+  const std::vector<int> below = {kDiagramUseCase, kDiagramObject, kDiagramSequence, kDiagramState};
+  std::vector<int> alone = {kDiagramClasses};
+  alone.insert(alone.end(), below.begin(), below.end());
   CDlgNewDiagram dlg(&doc);
   ModalScript script;
   script.Then([&](CDlgModal& m) {
-    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramState}));
+    EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames(below));
     SelectIndex(m, newdiagram::kParent, 0);
-    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses, kDiagramState}));
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames(alone));
     SelectIndex(m, newdiagram::kParent, 1);
+    SelectIndex(m, newdiagram::kKinds, 1);
     PressButton(m, kIdOk);
   });
   ASSERT_EQ(dlg.DoModal(), kIdOk);
-  EXPECT_EQ(dlg.GetDiagramKind(), kDiagramState);
-  EXPECT_EQ(dlg.GetName(), "Zustandsdiagramm Nr.1");
+  EXPECT_EQ(dlg.GetDiagramKind(), kDiagramObject);
+  EXPECT_EQ(dlg.GetName(), "Objektdiagramm Nr.1");
   EXPECT_EQ(dlg.GetParentDiagram(), general);
+}
+
+TEST_F(NewDiagram, NothingToOfferBelowAParentDisablesOk) {
+  CDlgNewDiagram dlg(&doc, nullptr, [](int kind) { return kind == kDiagramClasses; });
+  ModalScript script;
+  script.Then([&](CDlgModal& m) {
+    EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
+    EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
+    EXPECT_FALSE(IsEnabled(m, kIdOk));
+    m.OnOK();  // Return does what the disabled button would
+    EXPECT_FALSE(m.IsEnded());
+    SelectIndex(m, newdiagram::kParent, 0);
+    EXPECT_EQ(ListTexts(m, newdiagram::kKinds), KindNames({kDiagramClasses}));
+    EXPECT_TRUE(IsEnabled(m, kIdOk));
+    PressButton(m, kIdOk);
+  });
+  ASSERT_EQ(dlg.DoModal(), kIdOk);
+  EXPECT_EQ(dlg.GetDiagramKind(), kDiagramClasses);
+  EXPECT_EQ(dlg.GetName(), "Klassendiagramm Nr.1");
+  EXPECT_EQ(dlg.GetParentDiagram(), nullptr);
+
+  // Without any editable kind below a parent, nothing can be confirmed.
+  CDlgNewDiagram none(&doc, nullptr, [](int kind) { return kind == kDiagramClasses; });
+  ModalScript again;
+  again.Then([&](CDlgModal& m) {
+    EXPECT_TRUE(ListTexts(m, newdiagram::kKinds).empty());
+    EXPECT_FALSE(IsEnabled(m, kIdOk));
+    m.OnOK();  // Return does what the disabled button would
+    EXPECT_FALSE(m.IsEnded());
+    m.OnCancel();
+  });
+  EXPECT_EQ(none.DoModal(), kIdCancel);
 }
 
 TEST_F(NewDiagram, AnEmptyNameDisablesOkAndATakenOneIsRefused) {

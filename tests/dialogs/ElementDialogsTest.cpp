@@ -13,8 +13,10 @@
 
 #include "ControlReaders.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/elements/DlgEditActivation.h"
 #include "dialogs/elements/DlgEditInfoBox.h"
 #include "dialogs/elements/DlgEditObject.h"
+#include "dialogs/elements/DlgEditSequenceObject.h"
 #include "dialogs/elements/DlgEditText.h"
 #include "dialogs/elements/ElementDialogs.h"
 #include "model/Attribut.h"
@@ -25,6 +27,8 @@
 #include "model/ElementInfoBox.h"
 #include "model/ElementObject.h"
 #include "model/ElementUseCase.h"
+#include "model/Operation.h"
+#include "support/SequenceFixture.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -337,6 +341,108 @@ TEST(TextDialog, ShowsTheBubbleTextCentredAndTakesIt) {
   cancel.ThenCancel();
   EXPECT_EQ(bubble.Edit(), 0);
   EXPECT_EQ(bubble.GetText(), "Ware\r\nprüfen");
+}
+
+// ---- the role and the activation of a sequence diagram
+
+class SequenceDialogs : public ::testing::Test {
+ protected:
+  SequenceDialogs() {
+    RegisterElementDialogs();
+    AddClass(classes, "Lager", {});
+    AddClass(classes, "B", {});
+    CClass* b = classes.GetClasses().back();
+    auto op = [&](const std::string& name, int stereotype) {
+      auto* o = new COperation;
+      o->SetName(name);
+      o->SetStereotypeLine(stereotype);
+      b->GetOperations().push_back(o);
+    };
+    op("zugriff", 1);  // a stereotype line
+    op("pruefen", 0);
+    op("B", 0);        // the constructor
+    op("buchen", 0);
+    scene.diagram.SetParent(&classes);
+  }
+  CDiagramClasses classes;
+  seqtest::Scene scene;
+};
+
+TEST_F(SequenceDialogs, TheRoleDialogOffersTheClassesAndTakesBothNames) {
+  ModalScript script;
+  script.Then([](CDlgModal& m) {
+    EXPECT_EQ(ControlText(m, editrole::kName), "b");
+    EXPECT_EQ(ControlText(m, editrole::kClass), "B");
+    EXPECT_EQ(ComboTexts(m, editrole::kClass), (Strings{"B", "Lager"}));
+    TypeText(m, editrole::kName, "l1");
+    SelectIndex(m, editrole::kClass, 1);
+    PressButton(m, kIdOk);
+  });
+  ASSERT_EQ(scene.b->Edit(), 1);
+  EXPECT_EQ(script.captions, Strings{"Objekt"});
+  EXPECT_EQ(scene.b->GetObjectName(), "l1");
+  EXPECT_EQ(scene.b->GetClassName(), "Lager");
+
+  // Without a class diagram no names are offered and any is taken.
+  scene.diagram.SetParent(nullptr);
+  ModalScript free;
+  free.Then([](CDlgModal& m) {
+    EXPECT_TRUE(ComboTexts(m, editrole::kClass).empty());
+    TypeText(m, editrole::kClass, "Irgendwas");
+    PressButton(m, kIdOk);
+  });
+  ASSERT_EQ(scene.b->Edit(), 1);
+  EXPECT_EQ(scene.b->GetClassName(), "Irgendwas");
+  ModalScript cancel;
+  cancel.Then([](CDlgModal& m) {
+    TypeText(m, editrole::kName, "weg");
+    PressButton(m, kIdCancel);
+  });
+  EXPECT_EQ(scene.b->Edit(), 0);
+  EXPECT_EQ(scene.b->GetObjectName(), "l1");
+}
+
+TEST_F(SequenceDialogs, TheActivationDialogOffersTheReceiversOperationsButNoConstructor) {
+  ASSERT_NE(scene.CallB(), nullptr);
+  CActivation* sender = seqtest::Nth(scene.ActorStretch(), 1);
+  ASSERT_NE(sender->GetCallee(), nullptr);
+  sender->SetMessage("pruefen");
+  sender->SetCondition("bestand > 0");
+  sender->SetIsCondition(0);  // an iteration
+  ModalScript script;
+  script.Then([](CDlgModal& m) {
+    EXPECT_EQ(ComboTexts(m, editactivation::kMessage), (Strings{"buchen", "pruefen"}));
+    EXPECT_EQ(ControlText(m, editactivation::kMessage), "pruefen");
+    EXPECT_EQ(ControlText(m, editactivation::kConditionText), "bestand > 0");
+    EXPECT_FALSE(Checked(m, editactivation::kCondition));
+    EXPECT_TRUE(Checked(m, editactivation::kIteration));
+    SelectIndex(m, editactivation::kMessage, 0);
+    SetChecked(m, editactivation::kCondition, true);
+    TypeText(m, editactivation::kConditionText, "neu");
+    PressButton(m, kIdOk);
+  });
+  ASSERT_EQ(sender->Edit(), 1);
+  EXPECT_EQ(script.captions, Strings{"Aktivierung"});
+  EXPECT_EQ(sender->GetMessage(), "buchen");
+  EXPECT_EQ(sender->IsCondition(), 1);
+  EXPECT_EQ(sender->GetCondition(), "neu");
+}
+
+TEST_F(SequenceDialogs, AnActivationThatSendsNothingOpensEmptyWithConditionChosen) {
+  CActivation* quiet = scene.ActorStretch();
+  ASSERT_EQ(quiet->GetCallee(), nullptr);
+  ModalScript script;
+  script.Then([](CDlgModal& m) {
+    EXPECT_EQ(ControlText(m, editactivation::kMessage), "");
+    EXPECT_EQ(ControlText(m, editactivation::kConditionText), "");
+    EXPECT_TRUE(Checked(m, editactivation::kCondition));
+    EXPECT_TRUE(ComboTexts(m, editactivation::kMessage).empty()) << "no receiver, no operations";
+    TypeText(m, editactivation::kMessage, "frei()");
+    PressButton(m, kIdOk);
+  });
+  ASSERT_EQ(quiet->Edit(), 1);
+  EXPECT_EQ(quiet->GetMessage(), "frei()");
+  EXPECT_EQ(quiet->IsCondition(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -19,6 +21,7 @@
 #include "dialogs/typelist/DlgEditElementaryOperation.h"
 #include "dialogs/typelist/DlgEditEnum.h"
 #include "dialogs/typelist/DlgEditTypeList.h"
+#include "dialogs/typelist/TypeListDialogSupport.h"
 #include "dialogs/typelist/TypeListDialogs.h"
 #include "model/Strings.h"
 #include "model/TypeList.h"
@@ -279,13 +282,14 @@ TEST_F(TypeListEditors, AttributeDeclarationsAreSplitAtTheLastBlank) {
     std::string declaration;
     bool isStatic;
     std::string type, name;
+    bool usable = true;  // the name; a keyword is refused on OK
   };
   const Case cases[] = {
       {"m_", false, "", "m_"},
       {"int m_nCount", false, "int", "m_nCount"},
       {"unsigned int m_x", false, "unsigned int", "m_x"},
       {"static unsigned long m_n", true, "unsigned long", "m_n"},
-      {"static", false, "", "static"},
+      {"static", false, "", "static", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.declaration);
@@ -295,10 +299,12 @@ TEST_F(TypeListEditors, AttributeDeclarationsAreSplitAtTheLastBlank) {
       EXPECT_EQ(ControlText(m, ea::kType), c.type);
       EXPECT_EQ(ControlText(m, ea::kName), c.name);
       m.OnOK();
+      EXPECT_EQ(m.IsEnded(), c.usable);
+      if (!c.usable) m.OnCancel();
     });
     EditElementaryAttributeRequest request(declaration, types.get());
-    EXPECT_EQ(RunModalDialog(request), kIdOk);
-    EXPECT_EQ(declaration, (c.isStatic ? "static " : "") + c.type + " " + c.name);
+    EXPECT_EQ(RunModalDialog(request), c.usable ? kIdOk : kIdCancel);
+    EXPECT_EQ(declaration, c.usable ? (c.isStatic ? "static " : "") + c.type + " " + c.name : c.declaration);
   }
   // Cancel leaves the declaration as it was.
   std::string declaration = "int m_n";
@@ -471,6 +477,177 @@ TEST_F(TypeListEditors, SelectingAnEnumEntryShowsItsParts) {
   EXPECT_EQ(farbe.GetValues(), (Strings{"Rot = 1", "Blau", "Weiss=7"}));
 }
 
+// ---------------------------------------------------------------- names
+
+TEST_F(TypeListEditors, NamesThatTheGeneratedFilesCannotUseAreRefusedOnOk) {
+  enum Editor { kEnum, kClass, kAttribute, kOperation };
+  struct Case {
+    const char* what;
+    Editor editor;
+    Step type;
+    std::string refusedName;  // "-": accepted; empty: no name given
+    int focus = 0;            // the field that gets the focus
+    int list = 0;             // a list whose refused entry is selected
+    int entry = 0;            // that entry
+  };
+  const Case cases[] = {
+      {"no enumeration name", kEnum, [](CDlgModal& m) { TypeText(m, en::kName, ""); }, "", en::kName},
+      {"an enumeration name with a blank", kEnum, [](CDlgModal& m) { TypeText(m, en::kName, "Farbe neu"); },
+       "Farbe neu", en::kName},
+      {"a keyword", kEnum, [](CDlgModal& m) { TypeText(m, en::kName, "enum"); }, "enum", en::kName},
+      {"a value name with \"=\"", kEnum,
+       [](CDlgModal& m) {
+         PressButton(m, en::kNewEntry);
+         TypeText(m, en::kCurrentEntry, "Rot=");
+         TypeText(m, en::kValue, "1");
+       },
+       "Rot=", en::kCurrentEntry, en::kEntries},
+      {"a value not shown", kEnum,
+       [](CDlgModal& m) {
+         PressButton(m, en::kNewEntry);
+         TypeText(m, en::kCurrentEntry, "1Rot");
+         PressButton(m, en::kNewEntry);
+         TypeText(m, en::kCurrentEntry, "Gelb");
+       },
+       "1Rot", en::kCurrentEntry, en::kEntries},
+      {"a value without a name", kEnum,
+       [](CDlgModal& m) {
+         PressButton(m, en::kNewEntry);
+         TypeText(m, en::kValue, "3");
+       },
+       "", en::kCurrentEntry, en::kEntries},
+      {"a good enumeration", kEnum,
+       [](CDlgModal& m) {
+         TypeText(m, en::kName, "Ampel_2");
+         PressButton(m, en::kNewEntry);
+         TypeText(m, en::kCurrentEntry, "Rot");
+         TypeText(m, en::kValue, "1");
+         PressButton(m, en::kNewEntry);  // left blank
+       },
+       "-"},
+      {"no class name", kClass, [](CDlgModal& m) { TypeText(m, ec::kName, ""); }, "", ec::kName},
+      {"an umlaut", kClass, [](CDlgModal& m) { TypeText(m, ec::kName, "Grün"); }, "Grün", ec::kName},
+      {"a leading digit", kClass, [](CDlgModal& m) { TypeText(m, ec::kName, "2D"); }, "2D", ec::kName},
+      {"a good class", kClass, [](CDlgModal& m) { TypeText(m, ec::kName, "Punkt3D"); }, "-"},
+      {"an attribute name with a blank", kAttribute, [](CDlgModal& m) { TypeText(m, ea::kName, "m x"); }, "m x",
+       ea::kName},
+      {"no attribute name", kAttribute, [](CDlgModal& m) { TypeText(m, ea::kName, ""); }, "", ea::kName},
+      {"a type of two words", kAttribute,
+       [](CDlgModal& m) {
+         TypeText(m, ea::kName, "m_");
+         TypeText(m, ea::kType, "unsigned char*");
+       },
+       "-"},
+      {"no operation name", kOperation, [](CDlgModal& m) { TypeText(m, eo::kName, ""); }, "", eo::kName},
+      {"an operation name with an umlaut", kOperation, [](CDlgModal& m) { TypeText(m, eo::kName, "Zählen"); },
+       "Zählen", eo::kName},
+      {"an operator", kOperation, [](CDlgModal& m) { TypeText(m, eo::kName, "operator=="); }, "-"},
+      {"a parameter name with a blank", kOperation,
+       [](CDlgModal& m) {
+         SelectIndex(m, eo::kParameters, 1);
+         TypeText(m, eo::kParameterName, "a b");
+       },
+       "a b", eo::kParameterName, eo::kParameters, 1},
+      {"a parameter not shown", kOperation,
+       [](CDlgModal& m) {
+         SelectIndex(m, eo::kParameters, 1);
+         TypeText(m, eo::kParameterName, "double");
+         SelectIndex(m, eo::kParameters, 0);
+       },
+       "double", eo::kParameterName, eo::kParameters, 1},
+      {"a parameter without a name", kOperation,
+       [](CDlgModal& m) {
+         PressButton(m, eo::kAddParameter);
+         TypeText(m, eo::kParameterType, "char*");
+       },
+       "", eo::kParameterName, eo::kParameters, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.asked.clear();
+    const bool accepted = c.refusedName == "-";
+    bool ended = false, focused = false;
+    int selected = -1;
+    script.Then([&](CDlgModal& m) {
+      c.type(m);
+      m.OnOK();
+      ended = m.IsEnded();
+      if (ended) return;
+      QWidget* field = FindControl(&m, c.focus);
+      QWidget* focus = m.focusWidget();
+      focused = field && focus && (focus == field || field->isAncestorOf(focus));
+      if (c.list) selected = Selected(m, c.list);
+      m.OnCancel();
+    });
+    CEnum enumeration;
+    CElementaryClass elementary;
+    CElementaryOperation operation(false);
+    std::string attribute = "int x";
+    int code = kIdCancel;
+    switch (c.editor) {
+      case kEnum:
+        enumeration.SetName("Farbe");
+        code = enumeration.Edit() ? kIdOk : kIdCancel;
+        break;
+      case kClass:
+        elementary.SetName("Punkt");
+        code = elementary.Edit(types.get()) ? kIdOk : kIdCancel;
+        break;
+      case kAttribute: {
+        EditElementaryAttributeRequest request(attribute, types.get());
+        code = RunModalDialog(request);
+        break;
+      }
+      case kOperation:
+        operation.SetName("Zaehlen");
+        operation.SetReturnType("void");
+        operation.GetParameters() = {"int a", "int b"};
+        code = operation.Edit(types.get()) ? kIdOk : kIdCancel;
+        break;
+    }
+    EXPECT_EQ(code, accepted ? kIdOk : kIdCancel);
+    EXPECT_EQ(ended, accepted);
+    if (accepted) {
+      EXPECT_TRUE(messages.asked.empty());
+      continue;
+    }
+    const std::string message = c.refusedName.empty() ? std::string(kMsgEnterName)
+                                                      : FormatMessage(kMsgNotAnIdentifier, c.refusedName);
+    EXPECT_EQ(messages.Texts(), Strings{message});
+    EXPECT_TRUE(focused) << "the field with the name has the focus";
+    if (c.list) EXPECT_EQ(selected, c.entry) << "the refused entry is shown";
+    // Cancel leaves the element as it was.
+    if (c.editor == kEnum) EXPECT_EQ(enumeration.GetName(), "Farbe");
+    EXPECT_EQ(attribute, "int x");
+    if (c.editor == kClass) EXPECT_EQ(elementary.GetName(), "Punkt");
+    if (c.editor == kOperation) EXPECT_EQ(operation.GetDeclaration(), "void Zaehlen(int a, int b);");
+  }
+  EXPECT_EQ(FormatMessage(kMsgNotAnIdentifier, "2D"),
+            "Der Name \"2D\" kann in C++ nicht verwendet werden.\nEin Name besteht aus Buchstaben ohne Umlaute, "
+            "Ziffern und \"_\", beginnt nicht mit einer Ziffer und ist kein Schlüsselwort von C++.");
+}
+
+TEST_F(TypeListEditors, CancelKeepsAClassNameThatIsTypedOnlyWhenItCanBeUsed) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {{"Punkt2", "Punkt2"}, {"Pun kt", "Punkt"}, {"", "Punkt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CElementaryClass* punkt = types->GetElementaryClasses()[0].get();
+    punkt->SetName("Punkt");
+    const int code = EditClass(*punkt, {[&](CDlgModal& m) {
+      TypeText(m, ec::kName, c.typed);
+      m.OnCancel();
+    }});
+    EXPECT_EQ(code, kIdCancel);
+    EXPECT_EQ(punkt->GetName(), c.kept);
+    // The constructor and destructor follow.
+    EXPECT_EQ(Declarations(*punkt), (Strings{std::string(c.kept) + "();", "virtual ~" + std::string(c.kept) + "();"}));
+  }
+}
+
 // ---------------------------------------------------------------- type list
 
 QTreeWidget* Tree(QWidget& m) { return FindControlAs<QTreeWidget>(&m, tl::kTree); }
@@ -566,6 +743,64 @@ TEST_F(TypeListDialog, WithoutADirectoryTheFolderChoiceComesFirst) {
   }});
   EXPECT_EQ(types->GetPath(), dir.File("neu"));
   EXPECT_EQ(files.asked.size(), 3u);
+}
+
+TEST_F(TypeListDialog, ChoosingAFolderThatHoldsAListAsksWhetherToLoadIt) {
+  // The folder "vorhanden" holds a list with "Richtung"; the list in memory
+  // has "Farbe" and "Punkt".
+  struct Case {
+    const char* what;
+    const char* file;  // the list file in the folder, none when empty
+    MsgAnswer answer;
+    bool asked, loaded;
+  };
+  const Case cases[] = {
+      {"loaded", "__TYPE__.lst", MsgAnswer::Yes, true, true},
+      {"kept", "__TYPE__.lst", MsgAnswer::No, true, false},
+      {"spelled in another case", "__type__.lst", MsgAnswer::Yes, true, true},
+      {"a folder without a list", "", MsgAnswer::Yes, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir folder;
+    std::string before;
+    if (*c.file) {
+      CTypeList stored;
+      stored.SetPath(folder.Path());
+      auto richtung = std::make_unique<CEnum>();
+      richtung->SetName("Richtung");
+      stored.AddEnum(std::move(richtung));
+      ASSERT_TRUE(stored.Save());
+      if (std::string(c.file) != "__TYPE__.lst")
+        std::filesystem::rename(folder.File("__TYPE__.lst"), folder.File(c.file));
+      before = ReadFileText(folder.File(c.file));
+    }
+    types = SampleList();
+    types->SetPath(dir.Path());
+    messages.asked.clear();
+    messages.Answer(c.answer);
+    files.Answer(folder.Path());
+    Strings lines;
+    Run({[&](CDlgModal& m) {
+      PressButton(m, tl::kChoosePath);
+      EXPECT_EQ(ControlText(m, tl::kPath), folder.Path());
+      lines = TreeLines(m);
+      m.OnOK();
+    }});
+    EXPECT_EQ(messages.Texts(), c.asked ? Strings{CDlgEditTypeList::kAskLoadExisting} : Strings{});
+    if (c.asked) EXPECT_EQ(messages.asked[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(types->GetPath(), folder.Path());
+    EXPECT_EQ(types->FindEnum("Richtung") != nullptr, c.loaded);
+    EXPECT_EQ(types->FindEnum("Farbe") != nullptr, !c.loaded);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "  3 Richtung") != lines.end(), c.loaded);
+    // What the program does as it ends: a loaded list stays as it was, a
+    // kept one is saved there.
+    ASSERT_TRUE(types->Save());
+    const std::string file = *c.file ? folder.File(c.file) : folder.File("__TYPE__.lst");
+    EXPECT_EQ(ReadFileText(file) == before, c.loaded);
+  }
+  EXPECT_EQ(std::string(CDlgEditTypeList::kAskLoadExisting),
+            "Im gewählten Verzeichnis gibt es bereits eine Typenliste.\nSoll sie geladen werden?");
 }
 
 TEST_F(TypeListDialog, RemovingAsksAndTakesTheWholeEnumerationOrClass) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "SequenceFixture.h"
+#include "support/SequenceFixture.h"
 #include "model/SequenceDialogRequests.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"

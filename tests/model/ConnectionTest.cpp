@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "model/ConnectionTestSupport.h"
 #include "platform/core/RecordingDC.h"
 #include "support/Fakes.h"
+#include "support/TimeBounds.h"
 
 namespace {
 
@@ -187,9 +187,9 @@ TEST(ConnectionLayout, InvalidateWalksALatticeOfConnectionsOnceEach) {
     Join(*cs.back(), cs[i - 2].get(), cs[i - 1].get(), kConnectionSubset);
   }
   for (auto& c : cs) c->SetNeedsLayout(false);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = timebounds::Clock::now();
   b1.InvalidateLayout();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(timebounds::Since(start), timebounds::kGenerous);
   for (auto& c : cs) EXPECT_TRUE(c->NeedsLayout());
   for (auto it = cs.rbegin(); it != cs.rend(); ++it) it->reset();  // later ones hang on earlier ones
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "SequenceFixture.h"
+#include "support/SequenceFixture.h"
 #include "model/DiagramClasses.h"
 #include "model/Class.h"
 #include "model/ElementInfoBox.h"
@@ -26,99 +26,6 @@ void DrawAll(CDiagramSequence& d, CProjectServices* project = nullptr) {
   TestDrawServices view(project);
   RecordingDC dc;
   d.Draw(dc, view);
-}
-
-// ---------------------------------------------------------------- hand-made records
-
-// A reference to an activation: role index, lifeline index, path.
-struct Ref {
-  int role, root;
-  std::string path;
-};
-
-// One activation of a level with what is nested in it.
-struct Act {
-  int length = 1000;
-  int tag = 0;  // 2: the callee of its parent's self call
-  std::optional<Ref> callee, caller;
-  std::vector<Act> nested;
-};
-
-Act Piece(int length, std::vector<Act> nested = {}) {
-  Act a;
-  a.length = length;
-  a.nested = std::move(nested);
-  return a;
-}
-
-void WriteRef(Archive& ar, const Ref& r) {
-  ar.WriteInt(r.role);
-  ar.WriteInt(r.root);
-  ar.WriteString(r.path);
-}
-
-void WriteLevel(Archive& ar, const std::vector<Act>& level) {
-  for (std::size_t i = 0; i < level.size(); ++i) {
-    const Act& a = level[i];
-    ar.WriteString("");
-    ar.WriteString("");
-    ar.WriteInt(1);
-    ar.WriteInt(a.length);
-    ar.WriteInt(0);
-    if (a.tag == 2) {
-      ar.WriteInt(2);
-    } else {
-      ar.WriteInt(a.callee ? 1 : 0);
-      if (a.callee) WriteRef(ar, *a.callee);
-      ar.WriteInt(a.caller ? 1 : 0);
-      if (a.caller) WriteRef(ar, *a.caller);
-    }
-    ar.WriteInt(a.nested.empty() ? 0 : 1);
-    if (!a.nested.empty()) WriteLevel(ar, a.nested);
-    ar.WriteInt(i + 1 < level.size() ? 1 : 0);
-  }
-}
-
-struct RoleRecord {
-  int actor = 0, initial = 1;
-  Point position{1000, -1000};
-  std::vector<std::vector<Act>> lifelines;
-};
-
-// A diagram record with these roles; `tags` overrides the object tags.
-Bytes DiagramRecord(const std::vector<RoleRecord>& roles, std::vector<int> tags = {}) {
-  CDiagramSequence empty;
-  Bytes bytes = Store(empty);
-  bytes.resize(bytes.size() - 2);  // the role count
-  Archive ar;
-  ar.WriteCount16(roles.size());
-  for (std::size_t i = 0; i < roles.size(); ++i) {
-    const int tag = i < tags.size() ? tags[i] : (i == 0 ? 0xFFFF : 0x8001);
-    ar.WriteWord(std::uint16_t(tag));
-    if (tag == 0xFFFF) {
-      ar.WriteWord(0);
-      ar.WriteWord(5);
-      ar.WriteRaw("CRole", 5);
-    }
-    const RoleRecord& r = roles[i];
-    ar.WriteInt(r.actor);
-    ar.WriteInt(r.initial);
-    ar.WriteString("");
-    ar.WriteInt(0);
-    ar.WritePoint(r.position);
-    ar.WriteString("");
-    ar.WriteInt(int(r.lifelines.size()));
-    for (const auto& level : r.lifelines) WriteLevel(ar, level);
-  }
-  bytes.insert(bytes.end(), ar.GetBytes().begin(), ar.GetBytes().end());
-  return bytes;
-}
-
-// An actor whose middle stretch sends to the first lifeline of role 1.
-RoleRecord ActorCalling(Ref target) {
-  Act sender = Piece(4800);
-  sender.callee = target;
-  return RoleRecord{1, 0, {1000, -1000}, {{Piece(8000, {Piece(1600), sender, Piece(1600)})}}};
 }
 
 // ---------------------------------------------------------------- roles

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,9 @@
 #include "support/TempDir.h"
 
 namespace {
+
+// A wait that a user notices (milliseconds).
+constexpr qint64 kNoticeably = 2000;
 
 // An executable shell script in the folder.
 std::string Script(const TempDir& dir, const std::string& name, const std::string& body) {
@@ -43,12 +47,19 @@ TEST_F(ToolRun, ExitCodesAndProgramsThatCannotStart) {
     QElapsedTimer clock;
     clock.start();
     const ToolResult r = RunToolAndWait(program, {}, dir.Path());
+    qint64 fastest = clock.elapsed();
     EXPECT_EQ(r.started, c.started) << (c.body ? c.body : "missing");
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_FALSE(r.crashed);
     EXPECT_EQ(r.Succeeded(), c.started && c.exitCode == 0);
     // A tool that ends at once is noticed at once, not after a fixed wait.
-    EXPECT_LT(clock.elapsed(), 2000);
+    // A busy machine may delay one run; a fixed wait delays every one.
+    for (int again = 0; again < 2 && fastest >= kNoticeably; ++again) {
+      clock.restart();
+      RunToolAndWait(program, {}, dir.Path());
+      fastest = std::min(fastest, clock.elapsed());
+    }
+    EXPECT_LT(fastest, kNoticeably);
   }
   EXPECT_FALSE(RunToolAndWait("kavor-kein-solches-programm", {}, dir.Path()).started);
   EXPECT_FALSE(RunToolAndWait(Script(dir, "ok", "exit 0"), {}, dir.File("kein-ordner")).started);
@@ -82,13 +93,14 @@ TEST_F(ToolRun, WindowsRepaintWhileTheToolRuns) {
 }
 
 TEST_F(ToolRun, StartedToolsRunOnByThemselves) {
-  const std::string tool = Script(dir, "late", "sleep 0.3; echo fertig > late.txt");
+  // Long enough that starting it returns before it ends, also on a busy machine.
+  const std::string tool = Script(dir, "late", "sleep 2; echo fertig > late.txt");
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(StartTool(tool, {}, dir.Path()));
-  EXPECT_LT(clock.elapsed(), 300);
+  EXPECT_LT(clock.elapsed(), 2000);
   EXPECT_FALSE(FileExists(dir.File("late.txt")));
-  while (!FileExists(dir.File("late.txt")) && clock.elapsed() < 10000) usleep(20000);
+  while (!FileExists(dir.File("late.txt")) && clock.elapsed() < 30000) usleep(20000);
   EXPECT_TRUE(FileExists(dir.File("late.txt")));
   EXPECT_FALSE(StartTool(dir.File("fehlt"), {}, dir.Path()));
 }

@@ -357,17 +357,18 @@ TEST_F(ClassViewCommands, DisplayModesReachTheClassBoxes) {
 }
 
 // A diagram of another kind.
-class SequenceLike : public CDiagramBase {
+// A diagram of a kind that no view shows.
+class ForeignKind : public CDiagramBase {
  public:
-  int GetKind() const override { return kDiagramSequence; }
+  int GetKind() const override { return 7; }
   int GetIcon() const override { return 0; }
 };
 
 TEST(ViewFactory, ClassDiagramsGetTheClassViewOthersThePlainView) {
   CDiagramClasses classes;
-  SequenceLike sequence;
+  ForeignKind foreign;
   std::unique_ptr<CViewBase> a(CreateViewForDiagram(&classes));
-  std::unique_ptr<CViewBase> b(CreateViewForDiagram(&sequence));
+  std::unique_ptr<CViewBase> b(CreateViewForDiagram(&foreign));
   std::unique_ptr<CViewBase> c(CreateViewForDiagram(nullptr));
   auto* classView = dynamic_cast<CViewClasses*>(a.get());
   ASSERT_NE(classView, nullptr);
@@ -378,7 +379,7 @@ TEST(ViewFactory, ClassDiagramsGetTheClassViewOthersThePlainView) {
   EXPECT_EQ(a->CommitDiagram(), &classes);
   EXPECT_TRUE(a->QueryCommitDiagram());
   EXPECT_EQ(dynamic_cast<CViewClasses*>(b.get()), nullptr);
-  EXPECT_EQ(b->GetBaseDiagram(), &sequence);
+  EXPECT_EQ(b->GetBaseDiagram(), &foreign);
   EXPECT_EQ(dynamic_cast<CViewClasses*>(c.get()), nullptr);
 }
 

@@ -580,21 +580,4 @@ TEST_F(ClassViewDiagramCommands, TheViewFlagTogglesWithItsCheckMark) {
   EXPECT_EQ(diagram.GetViewFlag(), 0);
 }
 
-TEST_F(ClassViewDiagramCommands, JavaApplicationStaysDisabled) {
-  // Even with a handler further along the route and in a design diagram
-  // without classes.
-  CDiagramClasses design;
-  view.SetDiagram(&design);
-  CommandTarget frame;
-  int ran = 0;
-  const int ids[] = {classcmd::GenerateJavaApplication};
-  for (int id : ids) frame.OnCommand(id, [&] { ++ran; });
-  CommandRoute route{&view, &frame};
-  for (int id : ids) {
-    EXPECT_FALSE(route.Query(id).enabled) << id;
-    EXPECT_FALSE(route.Execute(id)) << id;
-  }
-  EXPECT_EQ(ran, 0);
-}
-
 }  // namespace

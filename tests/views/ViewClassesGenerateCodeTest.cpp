@@ -1,6 +1,7 @@
-// "Quellcode (C++/Java)..." of the class view: where it is offered, the
-// save question for a project that was never saved, and what the dialog is
-// given.
+// "Quellcode (C++/Java)..." and "Java Anwendung generieren" of the class
+// view: where they are offered, the save question for a project that was
+// never saved, what the dialogs are given, and the start of the generated
+// application after the dialog.
 #include "model/TypeList.h"
 #include "views/GeneratorRequests.h"
 #include "views/ViewClassesSupport.h"
@@ -111,6 +112,55 @@ TEST_F(ClassViewGenerateCode, AProjectNeverSavedIsSavedFirst) {
     EXPECT_EQ(document.saves, c.saves);
     ASSERT_EQ(seen.size(), c.opened ? 1u : 0u);
     if (c.opened) EXPECT_EQ(seen[0].path, c.pathAfterSave);
+  }
+}
+
+TEST_F(ClassViewGenerateCode, TheJavaApplicationIsOfferedInDesignDiagramsWhenItsDialogExists) {
+  EXPECT_TRUE(view.GetCommandRoute().Query(classcmd::GenerateJavaApplication).enabled);
+  diagram.SetAnalysis(1);
+  EXPECT_FALSE(view.GetCommandRoute().Query(classcmd::GenerateJavaApplication).enabled);
+  Run(classcmd::GenerateJavaApplication);
+  EXPECT_TRUE(dialogs.templates.empty());
+  diagram.SetAnalysis(0);
+  dialogs.unavailable.insert(ApplicationGenerationRequest::kTemplateId);
+  EXPECT_FALSE(view.GetCommandRoute().Query(classcmd::GenerateJavaApplication).enabled);
+}
+
+TEST_F(ClassViewGenerateCode, TheJavaApplicationStartsAfterTheDialogWhenItAsks) {
+  struct Case {
+    MsgAnswer answer;  // to the save question
+    const char* pathAfterSave;
+    int end;           // how the dialog ends
+    bool asksToRun;
+    int dialogs, runs;
+  };
+  const Case cases[] = {
+      {MsgAnswer::No, "", kIdOk, true, 0, 0},
+      {MsgAnswer::Yes, "", kIdOk, true, 0, 0},
+      {MsgAnswer::Yes, "/home/u/neu.txp", kIdOk, true, 1, 1},
+      {MsgAnswer::Yes, "/home/u/neu.txp", kIdOk, false, 1, 0},
+      {MsgAnswer::Yes, "/home/u/neu.txp", kIdCancel, true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    document.path.clear();
+    document.pathAfterSave = c.pathAfterSave;
+    messages.Answer(c.answer);
+    dialogs.templates.clear();
+    int runs = 0;
+    std::string path;
+    if (c.dialogs)
+      dialogs.Then([&](DialogRequest& r) {
+        auto& q = dynamic_cast<ApplicationGenerationRequest&>(r);
+        EXPECT_EQ(q.diagram, &diagram);
+        path = q.projectPath;
+        if (c.asksToRun) q.runApplication = [&] { ++runs; };
+        return c.end;
+      });
+    Run(classcmd::GenerateJavaApplication);
+    EXPECT_EQ(messages.Texts().back(), kSaveQuestion);
+    EXPECT_EQ(int(dialogs.templates.size()), c.dialogs) << c.pathAfterSave;
+    if (c.dialogs) EXPECT_EQ(path, c.pathAfterSave);
+    EXPECT_EQ(runs, c.runs);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "workbench/KavorApp.h"
 #include "workbench/MainFrame.h"
 #include "workbench/ProjectDocument.h"
+#include "workbench/ViewInput.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
 
@@ -38,26 +39,11 @@ void ProcessEvents() {
 }
 
 // The active class view and the widget that shows it.
-struct ShownView {
-  CViewClasses* view = nullptr;
-  CViewHost* host = nullptr;
-};
-ShownView Active(CMainFrame& frame) {
-  ShownView shown;
-  shown.view = dynamic_cast<CViewClasses*>(frame.ActiveView());
-  shown.host = shown.view ? dynamic_cast<CViewHost*>(shown.view->GetWindow()) : nullptr;
-  return shown;
-}
+using ShownView = ShownWindow<CViewClasses>;
+ShownView Active(CMainFrame& frame) { return ActiveWindow<CViewClasses>(frame); }
 
-// A mouse button pressed and released at a diagram point, in the widget.
 void ClickAt(const ShownView& shown, Point diagram, Qt::MouseButton button, Qt::KeyboardModifiers mods = {}) {
-  const QPointF at(shown.view->TwipsToPixelsX(diagram.x), shown.view->TwipsToPixelsY(diagram.y));
-  QWidget* target = shown.host->viewport();
-  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, mods);
-  QApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, mods);
-  QApplication::sendEvent(target, &release);
-  ProcessEvents();
+  ClickInWindow(*shown.view, *shown.host, diagram, button, mods);
 }
 
 Point CentreOf(const CElementBase& e) {
@@ -65,25 +51,9 @@ Point CentreOf(const CElementBase& e) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// Right-clicks the point and picks the command from the context menu that
-// opens, as the user does: highlighted, then Return.
 void ChooseFromContextMenu(const ShownView& shown, Point diagram, int command) {
-  bool chosen = false;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* a : menu->actions())
-      if (a->data().toInt() == command && a->isEnabled()) {
-        menu->setActiveAction(a);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-        chosen = true;
-        return;
-      }
-    menu->close();
-  });
-  ClickAt(shown, diagram, Qt::RightButton);
-  EXPECT_TRUE(chosen) << "command " << command << " in the context menu";
+  EXPECT_TRUE(ChooseFromWindowMenu(*shown.view, *shown.host, diagram, command)) << "command " << command
+                                                                                 << " in the context menu";
 }
 
 TEST(AppRoadOfRoutesAndCopies, PlacedRoutesAndACopiedClassThroughTheRealProgram) {

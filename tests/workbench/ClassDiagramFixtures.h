@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,17 +22,6 @@
 namespace fixtures {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The bound of a step on a large or hostile file that takes well under a
-// second as built, where a search per element would take minutes: it
-// leaves room for a machine busy with other work, and sanitizer builds run
-// several times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 8;
-#else
-constexpr int kSlowdown = 1;
-#endif
-inline const auto kFewSeconds = std::chrono::milliseconds(10000 * kSlowdown);
 
 // A fresh folder below the test's temporary folder, removed afterwards.
 class TempDir {

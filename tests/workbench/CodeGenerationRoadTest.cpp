@@ -18,6 +18,7 @@
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "DesignRoad.h"
 #include "views/ViewClasses.h"
 #include "workbench/DocProject.h"
 #include "workbench/KavorApp.h"
@@ -26,10 +27,6 @@
 #include "workbench/StartSplash.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 std::vector<std::string> Report(QWidget& m) {
   std::vector<std::string> lines;
@@ -52,29 +49,14 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   QtToolService tools;
   SetToolService(&tools);
   TempDir home;
-  CDocProjectFactory factory;
-  CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
-
-  {
-    ModalScript script;
-    script.ThenOk();  // "Neues Projekt" as proposed
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
-  }
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
-  ASSERT_NE(project, nullptr);
-  ASSERT_TRUE(project->CreateDiagram(0, "Allgemeines OOD Klassendiagramm", 0, nullptr));
-  ProcessEvents();
-  auto* view = dynamic_cast<CViewClasses*>(frame->ActiveView());
+  DesignRoad road;
+  ASSERT_TRUE(road.started);
+  CKavorApp& app = road.app;
+  CMainFrame* frame = road.Frame();
+  CViewClasses* view = road.NewDesignDiagram();
   ASSERT_NE(view, nullptr);
+  CProjectDocument* project = road.Project();
   CDiagramClasses* design = view->GetClassDiagram();
-  ASSERT_NE(design, nullptr);
-  ASSERT_FALSE(design->IsAnalysis());
 
   // Two classes from "Neue Klasse"; in design each gets its constructor.
   for (const char* name : {"Konto", "Kunde"}) {
@@ -84,7 +66,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
       m.OnOK();
     });
     frame->Action(classcmd::NewClass)->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
   }
   ASSERT_EQ(design->GetClassCount(), 2);
   view->SelectClass(design->GetClass(0));
@@ -114,7 +96,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
       ASSERT_TRUE(PressButton(m, kIdCancel));
     });
     generate->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
   }
   ASSERT_FALSE(messages.asked.empty());
   EXPECT_EQ(messages.asked[0].text,
@@ -142,7 +124,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
       ASSERT_TRUE(PressButton(m, kIdCancel));
     });
     generate->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
   }
   EXPECT_EQ(messages.asked.size(), 1u);  // saved now: no second question
   EXPECT_EQ(Errors(diagramReport), "");

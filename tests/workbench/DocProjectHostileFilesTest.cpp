@@ -22,6 +22,7 @@
 #include "platform/core/FileIo.h"
 #include "support/Fakes.h"
 #include "support/RenderView.h"
+#include "support/TimeBounds.h"
 #include "views/ViewClasses.h"
 #include "workbench/ClassDiagramFixtures.h"
 #include "workbench/DocProject.h"
@@ -30,7 +31,7 @@
 namespace {
 
 using namespace fixtures;
-using Clock = std::chrono::steady_clock;
+using namespace timebounds;
 
 void AppendInt(Bytes& out, std::int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
@@ -45,12 +46,18 @@ Bytes RecordOf(CConnection& c) {
 class DocHostile : public DocWithClassDiagram {
  protected:
   DocHostile() : DocWithClassDiagram("kavor-hostile") {}
+
+  void ClearDiagram() {
+    for (CConnection* c : diagram->GetConnections()) delete c;
+    diagram->GetConnections().clear();
+    for (CClass* c : diagram->GetClasses()) delete c;
+    diagram->GetClasses().clear();
+  }
 };
 
 TEST_F(DocHostile, AChainOfLinkClassConnectionsOpensSavesAndClosesInLinearTime) {
   // Kunde - Konto, and a class whose link-class connections each hang on the
-  // one before: 300,000 links deep, all attached to that one class.
-  constexpr int kLinks = 300000;
+  // one before: up to 300,000 links deep, all attached to that one class.
   CClass* kunde = AddClassAt(*diagram, "Kunde", 1500, -1500);
   CClass* konto = AddClassAt(*diagram, "Konto", 9000, -1500);
   CClass* vertrag = AddClassAt(*diagram, "Vertrag", 5000, -6000);
@@ -65,87 +72,105 @@ TEST_F(DocHostile, AChainOfLinkClassConnectionsOpensSavesAndClosesInLinearTime) 
   const std::size_t countAt = head.size() - (linkRecord.size() + 8) - (hatRecord.size() + 8) - 4;
   ASSERT_EQ(Bytes(head.begin() + std::ptrdiff_t(countAt), head.begin() + std::ptrdiff_t(countAt) + 4),
             (Bytes{2, 0, 0, 0}));
-  Bytes chain(head.begin(), head.begin() + std::ptrdiff_t(countAt));
-  chain.reserve(head.size() + std::size_t(kLinks) * (linkRecord.size() + 8));
-  AppendInt(chain, kLinks + 1);
-  chain.insert(chain.end(), head.begin() + std::ptrdiff_t(countAt) + 4,
-               head.begin() + std::ptrdiff_t(countAt + 4 + hatRecord.size() + 8));
-  for (int i = 1; i <= kLinks; ++i) {
-    chain.insert(chain.end(), linkRecord.begin(), linkRecord.end());
-    AppendInt(chain, 3);   // "Vertrag"
-    AppendInt(chain, -i);  // the connection before
-  }
-  const std::string path = dir.File("LangeKette.txp");
-  WriteBytes(path, chain);
 
-  auto start = Clock::now();
-  CDocProject opened;
-  ASSERT_TRUE(opened.OnOpenDocument(path));
-  EXPECT_LT(Clock::now() - start, kFewSeconds) << "opening";
-  CDiagramClasses* loaded = opened.FindGeneralClassDiagram(kModelAnalysis);
-  ASSERT_NE(loaded, nullptr);
-  ASSERT_EQ(loaded->GetConnectionCount(), kLinks + 1);
-  EXPECT_EQ(loaded->GetConnection(kLinks)->GetEnd2(), loaded->GetConnection(kLinks - 1));
-  EXPECT_EQ(loaded->GetClass(2)->GetConnectionCount(), kLinks);
+  auto chainOf = [&](int links) {
+    SCOPED_TRACE(std::to_string(links) + " links");
+    Bytes chain(head.begin(), head.begin() + std::ptrdiff_t(countAt));
+    chain.reserve(head.size() + std::size_t(links) * (linkRecord.size() + 8));
+    AppendInt(chain, links + 1);
+    chain.insert(chain.end(), head.begin() + std::ptrdiff_t(countAt) + 4,
+                 head.begin() + std::ptrdiff_t(countAt + 4 + hatRecord.size() + 8));
+    for (int i = 1; i <= links; ++i) {
+      chain.insert(chain.end(), linkRecord.begin(), linkRecord.end());
+      AppendInt(chain, 3);   // "Vertrag"
+      AppendInt(chain, -i);  // the connection before
+    }
+    const std::string path = dir.File("LangeKette.txp");
+    WriteBytes(path, chain);
 
-  // Moving the class the chain hangs on reaches every link once.
-  start = Clock::now();
-  loaded->GetClass(2)->InvalidateLayout();
-  EXPECT_TRUE(loaded->GetConnection(kLinks)->NeedsLayout());
-  EXPECT_LT(Clock::now() - start, kFewSeconds) << "invalidating";
+    StepTimes times;
+    auto start = Clock::now();
+    CDocProject opened;
+    EXPECT_TRUE(opened.OnOpenDocument(path));
+    times.emplace_back("opening", Since(start));
+    CDiagramClasses* loaded = opened.FindGeneralClassDiagram(kModelAnalysis);
+    if (!loaded || loaded->GetConnectionCount() != links + 1) {
+      ADD_FAILURE() << "the chain did not load";
+      return times;
+    }
+    EXPECT_EQ(loaded->GetConnection(links)->GetEnd2(), loaded->GetConnection(links - 1));
+    EXPECT_EQ(loaded->GetClass(2)->GetConnectionCount(), links);
 
-  start = Clock::now();
-  const std::string saved = dir.File("Gespeichert.txp");
-  ASSERT_TRUE(opened.OnSaveDocument(saved));
-  EXPECT_LT(Clock::now() - start, kFewSeconds) << "saving";
-  EXPECT_EQ(ReadBytes(saved).size(), chain.size());
+    // Moving the class the chain hangs on reaches every link once.
+    start = Clock::now();
+    loaded->GetClass(2)->InvalidateLayout();
+    times.emplace_back("invalidating", Since(start));
+    EXPECT_TRUE(loaded->GetConnection(links)->NeedsLayout());
 
-  // Deleting "Kunde" takes its association and with it the whole chain.
-  start = Clock::now();
-  CClass* first = loaded->GetClass(0);
-  ASSERT_EQ(loaded->RemoveElement(first), 1);
-  delete first;
-  EXPECT_EQ(loaded->GetConnectionCount(), 0);
-  EXPECT_EQ(loaded->GetClass(0)->GetConnectionCount(), 0);  // "Konto"
-  EXPECT_EQ(loaded->GetClass(1)->GetConnectionCount(), 0);  // "Vertrag"
-  EXPECT_LT(Clock::now() - start, kFewSeconds) << "deleting";
+    start = Clock::now();
+    const std::string saved = dir.File("Gespeichert.txp");
+    EXPECT_TRUE(opened.OnSaveDocument(saved));
+    times.emplace_back("saving", Since(start));
+    EXPECT_EQ(ReadBytes(saved).size(), chain.size());
 
-  ASSERT_TRUE(opened.OnOpenDocument(path));
-  start = Clock::now();
-  opened.DeleteContents();
-  EXPECT_LT(Clock::now() - start, kFewSeconds) << "closing";
+    // Deleting "Kunde" takes its association and with it the whole chain.
+    start = Clock::now();
+    CClass* first = loaded->GetClass(0);
+    EXPECT_EQ(loaded->RemoveElement(first), 1);
+    delete first;
+    times.emplace_back("deleting", Since(start));
+    EXPECT_EQ(loaded->GetConnectionCount(), 0);
+    EXPECT_EQ(loaded->GetClass(0)->GetConnectionCount(), 0);  // "Konto"
+    EXPECT_EQ(loaded->GetClass(1)->GetConnectionCount(), 0);  // "Vertrag"
+
+    EXPECT_TRUE(opened.OnOpenDocument(path));
+    start = Clock::now();
+    opened.DeleteContents();
+    times.emplace_back("closing", Since(start));
+    return times;
+  };
+  ExpectAboutLinear(chainOf, 30000);
   EXPECT_TRUE(messages.asked.empty());
 }
 
 TEST_F(DocHostile, APartModelOfSameNamedClassesImportsInLinearTime) {
-  // 8,000 classes named alike, each joined to the next, imported into the
-  // diagram that holds them: every one clashes.
-  constexpr int kClasses = 8000;
-  std::vector<CClass*> part;
-  for (int i = 0; i < kClasses; ++i) {
-    part.push_back(AddClassAt(*diagram, "Konto", 1500, -1500));
-    part.back()->SetSelected(1);
-  }
-  for (int i = 0; i + 1 < kClasses; ++i) Connect(*diagram, kConnectionAssociation, part[i], part[i + 1]);
-  const std::string path = dir.File("Konten.txl");
-  files.Answer(path);
-  ASSERT_TRUE(doc.ExportPartModel());
+  // Up to 8,000 classes named alike, each joined to the next, imported into
+  // the diagram that holds them: every one clashes.
+  auto importOf = [&](int classes) {
+    SCOPED_TRACE(std::to_string(classes) + " classes");
+    ClearDiagram();
+    messages.asked.clear();
+    std::vector<CClass*> part;
+    for (int i = 0; i < classes; ++i) {
+      part.push_back(AddClassAt(*diagram, "Konto", 1500, -1500));
+      part.back()->SetSelected(1);
+    }
+    for (int i = 0; i + 1 < classes; ++i) Connect(*diagram, kConnectionAssociation, part[i], part[i + 1]);
+    const std::string path = dir.File("Konten.txl");
+    files.Answer(path);
+    EXPECT_TRUE(doc.ExportPartModel());
 
-  const auto start = Clock::now();
-  files.Answer(path);
-  ASSERT_TRUE(doc.ImportPartModel());
-  EXPECT_LT(Clock::now() - start, kFewSeconds);
-  ASSERT_EQ(diagram->GetClassCount(), 2 * kClasses);
-  EXPECT_EQ(diagram->GetClass(kClasses)->GetName(), "Konto_Import");
-  EXPECT_EQ(diagram->GetClass(kClasses + 1)->GetName(), "Konto_Import2");
-  EXPECT_EQ(diagram->GetClass(2 * kClasses - 1)->GetName(), "Konto_Import" + std::to_string(kClasses));
-  // Every stored end named "Konto" means the first class renamed from it.
-  ASSERT_EQ(diagram->GetConnectionCount(), 2 * (kClasses - 1));
-  CClass* firstImport = diagram->GetClass(kClasses);
-  EXPECT_EQ(diagram->GetConnection(kClasses - 1)->GetEnd1(), firstImport);
-  EXPECT_EQ(diagram->GetConnection(kClasses - 1)->GetEnd2(), firstImport);
-  EXPECT_EQ(firstImport->GetConnectionCount(), kClasses - 1);
-  EXPECT_EQ(messages.asked.size(), 1u);  // the rename warning, once
+    const auto start = Clock::now();
+    files.Answer(path);
+    EXPECT_TRUE(doc.ImportPartModel());
+    const StepTimes times = {{"importing", Since(start)}};
+    if (diagram->GetClassCount() != 2 * classes) {
+      ADD_FAILURE() << "the part model did not import";
+      return times;
+    }
+    EXPECT_EQ(diagram->GetClass(classes)->GetName(), "Konto_Import");
+    EXPECT_EQ(diagram->GetClass(classes + 1)->GetName(), "Konto_Import2");
+    EXPECT_EQ(diagram->GetClass(2 * classes - 1)->GetName(), "Konto_Import" + std::to_string(classes));
+    // Every stored end named "Konto" means the first class renamed from it.
+    EXPECT_EQ(diagram->GetConnectionCount(), 2 * (classes - 1));
+    CClass* firstImport = diagram->GetClass(classes);
+    EXPECT_EQ(diagram->GetConnection(classes - 1)->GetEnd1(), firstImport);
+    EXPECT_EQ(diagram->GetConnection(classes - 1)->GetEnd2(), firstImport);
+    EXPECT_EQ(firstImport->GetConnectionCount(), classes - 1);
+    EXPECT_EQ(messages.asked.size(), 1u);  // the rename warning, once
+    return times;
+  };
+  ExpectAboutLinear(importOf, 800);
 }
 
 TEST_F(DocHostile, FarOffRectanglesAreKeptInRangeWhenOpened) {

@@ -179,13 +179,23 @@ TEST_F(DocProjectList, AStateDiagramBelowAClassDiagramBelongsToTheChosenClass) {
   EXPECT_EQ(alone->GetDescription(), "");
 }
 
-TEST_F(DocProjectList, KindsWithoutADiagramClassCreateNothing) {
-  for (int kind : {-1, 1, 2, 3, 5}) {
-    EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
-  }
+TEST_F(DocProjectList, KindsWithoutADiagramClassOrAViewCreateNothing) {
+  for (int kind : {-1, 5}) EXPECT_EQ(doc.CreateDiagram(1, "X", kind, nullptr), nullptr) << kind;
   EXPECT_TRUE(doc.GetDiagrams().empty());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(windows.opened.empty());
+}
+
+TEST_F(DocProjectList, NewBusinessProcessAndObjectDiagramsOpenTheirWindows) {
+  for (auto [kind, name] : {std::pair{kDiagramUseCase, "Verkauf"}, std::pair{kDiagramObject, "Kunden"}}) {
+    CDiagramBase* d = doc.CreateDiagram(1, name, kind, nullptr);
+    ASSERT_NE(d, nullptr) << kind;
+    EXPECT_EQ(d->GetKind(), kind);
+    EXPECT_EQ(d->IsGeneral(), 0);
+    EXPECT_EQ(windows.opened.back(), name);
+  }
+  EXPECT_EQ(doc.GetDiagrams().size(), 2u);
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DocProjectList, OpeningAnOpenDiagramActivatesItsWindow) {

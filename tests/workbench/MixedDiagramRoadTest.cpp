@@ -1,8 +1,7 @@
 // The road of a project file with state, business-process and object
 // diagrams through the real program: opened from the command line, listed
-// in the workspace tree (not yet shown in windows), saved byte for byte and
-// reopened equal; a damaged element list is refused and the open project
-// stays.
+// in the workspace tree, saved byte for byte and reopened equal; a damaged
+// element list is refused and the open project stays.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -188,20 +187,17 @@ TEST_F(MixedDiagramRoad, OpenListSaveAndReopenByteForByte) {
                                       "      Lager"}));
   for (CDiagramBase* d : Doc()->GetDiagrams()) EXPECT_EQ(DiagramIntegrity(*d), "") << d->GetName();
 
-  // Their windows come with their views: until then not shown, and not
-  // made new.  State diagrams have theirs.
+  // Each kind has its view: shown from the tree, and made new there.
   CDiagramBase* state = Doc()->FindDiagramByName("Lampe schalten");
   ASSERT_NE(state, nullptr);
-  EXPECT_TRUE(TreeCommandEnabled(state, cmd::kTreeShow));
-  EXPECT_TRUE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), cmd::kTreeNewState));
-  CDiagramBase* useCase = Doc()->FindDiagramByName("Verkauf");
-  ASSERT_NE(useCase, nullptr);
-  EXPECT_FALSE(TreeCommandEnabled(useCase, cmd::kTreeShow));
-  EXPECT_TRUE(TreeCommandEnabled(useCase, cmd::kTreeDelete));
-  EXPECT_FALSE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), cmd::kTreeNewUseCase));
-  frame->GetWorkspaceBar()->ActivateItem(frame->GetWorkspaceBar()->ItemOf(useCase));
-  ProcessEvents();
-  EXPECT_EQ(frame->FindChildFrame("Verkauf"), nullptr);
+  for (const char* name : {"Lampe schalten", "Verkauf", "Lager"}) {
+    CDiagramBase* d = Doc()->FindDiagramByName(name);
+    ASSERT_NE(d, nullptr) << name;
+    EXPECT_TRUE(TreeCommandEnabled(d, cmd::kTreeShow)) << name;
+    EXPECT_TRUE(TreeCommandEnabled(d, cmd::kTreeDelete)) << name;
+  }
+  for (int id : {cmd::kTreeNewState, cmd::kTreeNewUseCase, cmd::kTreeNewObject})
+    EXPECT_TRUE(TreeCommandEnabled(Doc()->FindGeneralClassDiagram(1), id)) << id;
   EXPECT_TRUE(messages.asked.empty());
   auto* s = static_cast<CDiagramState*>(state);
   EXPECT_EQ(s->GetOwnerClassName(), "Lampe");

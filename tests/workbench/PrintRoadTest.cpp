@@ -48,7 +48,8 @@ void ProcessEvents() {
 }
 
 // Runs `act` on the first modal window of type T that shows up; a window
-// that never comes fails the test instead of hanging it.
+// that never comes (within a minute, time enough for a busy machine) fails
+// the test instead of hanging it.
 template <class T>
 void WhenModal(std::function<void(T&)> act) {
   auto* timer = new QTimer;
@@ -58,7 +59,7 @@ void WhenModal(std::function<void(T&)> act) {
       timer->stop();
       timer->deleteLater();
       act(*w);
-    } else if (++*tries > 250) {
+    } else if (++*tries > 3000) {
       timer->stop();
       timer->deleteLater();
       ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";

@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -142,6 +143,10 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   // for the class chosen next.
   script.Then([](CDlgModal& m) {
     EXPECT_EQ(ControlText(m, newdiagram::kParent), "Allgemeines OOA Klassendiagramm");
+    // State diagrams come last in the kind list.
+    auto* kinds = FindControlAs<QListWidget>(&m, newdiagram::kKinds);
+    ASSERT_NE(kinds, nullptr);
+    SelectIndex(m, newdiagram::kKinds, kinds->count() - 1);
     EXPECT_EQ(ControlText(m, newdiagram::kKinds), "Zustandsdiagramm");
     TypeText(m, newdiagram::kName, "Lampe schalten");
     PressButton(m, kIdOk);

@@ -1,7 +1,8 @@
 // The type list through the real program: "Typenliste" from the main
 // frame's menu, a new enumeration and elementary class in its editors, the
 // class view's "Neues Attribut" offering them at once, and the list saved in
-// its folder when the program ends.
+// its folder when the program ends; a folder chosen with "Pfad" that holds a
+// list already, and names that the generated files could not use.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 #include "dialogs/typelist/DlgEditElementaryClass.h"
 #include "dialogs/typelist/DlgEditEnum.h"
 #include "dialogs/typelist/DlgEditTypeList.h"
+#include "dialogs/typelist/TypeListDialogSupport.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
+#include "model/Strings.h"
 #include "model/TypeList.h"
 #include "platform/core/Profile.h"
 #include "res/CommandTable.h"
@@ -39,6 +42,16 @@ void ProcessEvents() {
 }
 
 constexpr int kNewAttributeType = 1039;
+
+// Starts the program as a user does, its splash screen gone; null when it
+// did not start.
+CMainFrame* StartProgram(CKavorApp& app, CDocProjectFactory& factory, const QStringList& arguments) {
+  app.SetProjectFactory(&factory);
+  if (!app.InitInstance(arguments)) return nullptr;
+  CStartSplash::HideSplashScreen();
+  ProcessEvents();
+  return app.MainFrame();
+}
 
 TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   RegisterAllDialogs();
@@ -67,11 +80,8 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   {
     CDocProjectFactory factory;
     CKavorApp app;
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({QString::fromStdString(project)}));
-    CMainFrame* frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    CMainFrame* frame = StartProgram(app, factory, {QString::fromStdString(project)});
+    ASSERT_NE(frame, nullptr);
 
     // "Typenliste": a new enumeration and a new elementary class.
     QAction* typeList = frame->Action(cmd::kTypeList);
@@ -147,6 +157,79 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   ASSERT_TRUE(reread.Load());
   EXPECT_NE(reread.FindEnum("Farbe"), nullptr);
   EXPECT_NE(reread.FindElementaryClass("Punkt"), nullptr);
+  SetAppProfile(before);
+}
+
+TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
+  RegisterAllDialogs();
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  TempDir first, second;
+  MemoryProfile profile;
+  Profile* before = &AppProfile();
+  SetAppProfile(&profile);
+  // The program starts with the list of the first folder; the second holds
+  // a list of its own.
+  auto saveWith = [](const std::string& folder, const std::string& enumeration) {
+    CTypeList list;
+    list.SetPath(folder);
+    auto e = std::make_unique<CEnum>();
+    e->SetName(enumeration);
+    list.AddEnum(std::move(e));
+    return list.Save();
+  };
+  ASSERT_TRUE(saveWith(first.Path(), "Farbe"));
+  ASSERT_TRUE(saveWith(second.Path(), "Richtung"));
+  profile.WriteString("TypeList", "Path", first.Path());
+
+  {
+    CDocProjectFactory factory;
+    CKavorApp app;
+    CMainFrame* frame = StartProgram(app, factory, {});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetTypeList().FindEnum("Farbe"), nullptr);
+
+    // "Pfad" chooses the second folder, whose list is loaded; a new
+    // enumeration is refused a name with a blank and takes one without.
+    messages.Answer(MsgAnswer::Yes);
+    files.Answer(second.Path());
+    bool refusedOpen = false;
+    ModalScript script;
+    script.Then([](CDlgModal& m) {
+      PressButton(m, edittypelist::kChoosePath);
+      PressButton(m, edittypelist::kNewEnum);
+      m.OnOK();
+    });
+    script.Then([&](CDlgModal& m) {
+      TypeText(m, editenum::kName, "Farbe Neu");
+      m.OnOK();
+      refusedOpen = !m.IsEnded();
+      TypeText(m, editenum::kName, "FarbeNeu");
+      m.OnOK();
+    });
+    frame->Action(cmd::kTypeList)->trigger();
+    ProcessEvents();
+    EXPECT_EQ(script.templates, (std::vector<int>{103, 211}));
+    EXPECT_TRUE(refusedOpen);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{CDlgEditTypeList::kAskLoadExisting,
+                                                         FormatMessage(kMsgNotAnIdentifier, "Farbe Neu")}));
+    EXPECT_EQ(frame->GetTypeList().FindEnum("Farbe"), nullptr);
+    EXPECT_NE(frame->GetTypeList().FindEnum("Richtung"), nullptr);
+  }
+
+  // As the program ended, the second folder's list kept what it held and
+  // took the new enumeration; the first folder's list is as it was.
+  CTypeList reread;
+  reread.SetPath(second.Path());
+  ASSERT_TRUE(reread.Load());
+  EXPECT_NE(reread.FindEnum("Richtung"), nullptr);
+  EXPECT_NE(reread.FindEnum("FarbeNeu"), nullptr);
+  EXPECT_EQ(reread.FindEnum("Farbe"), nullptr);
+  CTypeList untouched;
+  untouched.SetPath(first.Path());
+  ASSERT_TRUE(untouched.Load());
+  EXPECT_EQ(untouched.GetEnums().size(), 1u);
+  EXPECT_NE(untouched.FindEnum("Farbe"), nullptr);
   SetAppProfile(before);
 }
 

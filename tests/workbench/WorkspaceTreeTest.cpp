@@ -11,6 +11,7 @@
 #include "model/Strings.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
+#include "views/ViewFactory.h"
 #include "workbench/WorkspaceBar.h"
 
 namespace {
@@ -159,21 +160,21 @@ TEST_F(WorkspaceTree, ContextMenuEnablingFollowsTheItem) {
   hooks.canRename = hooks.canEditProperties = [] { return true; };
   bar.SetHooks(hooks);
 
-  // Only class and state diagrams can be made and shown so far: the
-  // entries of the other kinds stay disabled until their views exist.
+  // Every kind can be made and shown.
   EXPECT_EQ(MenuState(bar.ProjectItem()), "32782+ 32805+ ");
   // new: classes, business process, object, sequence, state; then show, delete, rename, properties
-  EXPECT_EQ(MenuState(bar.ModelItem(1)), "32820+ 32824- 32825- 32821- 32823+ 32826- 32827- 32828- 32829- ");
-  EXPECT_EQ(MenuState(bar.ModelItem(0)), "32820+ 32824- 32825- 32821- 32823+ 32826- 32827- 32828- 32829- ");
-  EXPECT_EQ(MenuState(bar.ItemOf(cls)), "32820- 32824- 32825- 32821- 32823+ 32826+ 32827+ 32828+ 32829+ ");
-  EXPECT_EQ(MenuState(bar.ItemOf(seq)), "32820- 32824- 32825- 32821- 32823- 32826- 32827+ 32828+ 32829+ ");
+  EXPECT_EQ(MenuState(bar.ModelItem(1)), "32820+ 32824+ 32825+ 32821+ 32823+ 32826- 32827- 32828- 32829- ");
+  // The design model has no business processes.
+  EXPECT_EQ(MenuState(bar.ModelItem(0)), "32820+ 32824- 32825+ 32821+ 32823+ 32826- 32827- 32828- 32829- ");
+  EXPECT_EQ(MenuState(bar.ItemOf(cls)), "32820- 32824+ 32825+ 32821+ 32823+ 32826+ 32827+ 32828+ 32829+ ");
+  EXPECT_EQ(MenuState(bar.ItemOf(seq)), "32820- 32824- 32825- 32821- 32823- 32826+ 32827+ 32828+ 32829+ ");
   EXPECT_EQ(MenuState(bar.ModelItem(0)->child(0)),
-            "32820- 32824- 32825- 32821- 32823+ 32826+ 32827+ 32828+ 32829+ ");
+            "32820- 32824- 32825+ 32821+ 32823+ 32826+ 32827+ 32828+ 32829+ ");
 
   // Without the rename and properties dialogs their entries do nothing, so they are disabled.
   hooks.canRename = hooks.canEditProperties = [] { return false; };
   bar.SetHooks(hooks);
-  EXPECT_EQ(MenuState(bar.ItemOf(cls)), "32820- 32824- 32825- 32821- 32823+ 32826+ 32827+ 32828- 32829- ");
+  EXPECT_EQ(MenuState(bar.ItemOf(cls)), "32820- 32824+ 32825+ 32821+ 32823+ 32826+ 32827+ 32828- 32829- ");
 }
 
 TEST_F(WorkspaceTree, NewDiagramOnAModelFolderHasNoParent) {

@@ -53,7 +53,7 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 // What a property line of a block holds after its keyword.
 enum class Value { String, Bool, OneName, Names, PathType, Cardinality };
 
-struct PropertySpec {
+struct PropertyRule {
   const char* keyword;
   Value value;
   bool required;
@@ -143,22 +143,22 @@ class Checker {
 
   // Property lines up to the closing line; each keyword at most once, the
   // required ones present.  Returns the names of a KEY or KEYS line.
-  std::vector<std::string> Properties(const std::string& block, const std::vector<PropertySpec>& spec,
+  std::vector<std::string> Properties(const std::string& block, const std::vector<PropertyRule>& rules,
                                       const std::string& closer, int* namesLine = nullptr) {
     std::set<std::string> seen;
     std::vector<std::string> names;
     for (;;) {
       const Line& l = Next(Quote(closer));
       if (l.text == closer) {
-        for (const PropertySpec& p : spec)
+        for (const PropertyRule& p : rules)
           if (p.required && !seen.count(p.keyword))
             Fail(l.number, "In " + block + " fehlt die Angabe " + p.keyword + ".");
         return names;
       }
       const std::vector<std::string> words = Words(l.text);
       const std::string keyword = words.front();
-      const auto it = std::find_if(spec.begin(), spec.end(), [&](const PropertySpec& p) { return keyword == p.keyword; });
-      if (it == spec.end()) Fail(l.number, "Unbekannte Angabe " + Quote(keyword) + " in " + block + ".");
+      const auto it = std::find_if(rules.begin(), rules.end(), [&](const PropertyRule& p) { return keyword == p.keyword; });
+      if (it == rules.end()) Fail(l.number, "Unbekannte Angabe " + Quote(keyword) + " in " + block + ".");
       if (!seen.insert(keyword).second) Fail(l.number, "Die Angabe " + keyword + " steht in " + block + " doppelt.");
       const std::string value = Trim(l.text.substr(keyword.size()));
       switch (it->value) {
