@@ -78,7 +78,7 @@ std::string LinkClassLine(const CConnection& k, const CClass& c, const std::stri
 
 }  // namespace
 
-bool WriteConnectionComment(CTextWriter& out, const CClass& c, int tabs) {
+bool WriteConnectionComment(CTextWriter& out, const CClass& c, int tabs, CommentEscape escape) {
   const std::string indent(std::size_t(tabs > 0 ? tabs : 0), '\t');
   bool opened = false;
   for (const CConnectionBase* base : c.GetConnections()) {
@@ -90,7 +90,7 @@ bool WriteConnectionComment(CTextWriter& out, const CClass& c, int tabs) {
       out.Write(indent + "/* Verbindungen aufbauen: \n");
       opened = true;
     }
-    out.Write(CommentSafe(kind == kConnectionLinkClass ? LinkClassLine(*k, c, indent) : AssociationLine(*k, c, indent)));
+    out.Write(escape(kind == kConnectionLinkClass ? LinkClassLine(*k, c, indent) : AssociationLine(*k, c, indent)));
   }
   return opened;
 }

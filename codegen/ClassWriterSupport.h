@@ -4,6 +4,7 @@
 // destructor, and the comment on the class's connections that every
 // constructor opens with.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CClass;
@@ -35,10 +36,14 @@ std::string ParameterList(const COperation& o, bool withDefaults);
 // many constructors a class has, it gets one destructor, after this one.
 const COperation* FirstConstructor(const CClass& c);
 
+// How a model text is made safe inside a block comment of the target
+// language (C++: CommentSafe; Java: javagen::JavaCommentText).
+using CommentEscape = std::string (*)(std::string_view);
+
 // The lines on the associations, compositions and link-class connections
 // of the class, each line started by `tabs` tabs.  The comment is opened
 // ("/* Verbindungen aufbauen: ") before the first of them; the caller closes
-// it.  True when it was opened.  Model texts cannot end the comment early.
-bool WriteConnectionComment(CTextWriter& out, const CClass& c, int tabs);
+// it.  True when it was opened.  The model texts go through `escape`.
+bool WriteConnectionComment(CTextWriter& out, const CClass& c, int tabs, CommentEscape escape);
 
 }  // namespace codegen

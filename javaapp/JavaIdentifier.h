@@ -2,7 +2,8 @@
 // Names and texts of the generated Java application.  Model names become
 // Java identifiers (file, class and menu names of the dialogs and the
 // frame, role members), and texts from the model are placed where Java
-// reads them literally: inside string literals and comments.
+// reads them literally: inside string literals and, through the escape the
+// class writer shares (codegen/java/JavaComment.h), inside comments.
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,5 @@ bool IsJavaIdentifier(std::string_view name, bool asType = false);
 // The text between the quotes of a Java string literal: quotes,
 // backslashes and line breaks escaped.
 std::string JavaStringText(std::string_view text);
-
-// A text that stands inside a Java comment: "*/" cannot end the comment and
-// "\u" cannot start a Unicode escape (which Java reads even in comments).
-std::string JavaCommentText(std::string_view text);
 
 }  // namespace javaapp

@@ -1,10 +1,13 @@
 #include "javaapp/JavaModel.h"
 
+#include "codegen/java/JavaComment.h"
 #include "javaapp/GuiModel.h"
 #include "javaapp/JavaIdentifier.h"
 #include "platform/core/TextWriter.h"
 
 namespace javaapp {
+
+using javagen::JavaCommentText;
 
 namespace {
 
@@ -35,7 +38,7 @@ std::string VisibilityKeyword(int visibility) {
 void CJavaElement::WriteIndentedText(CTextWriter& out, const std::string& text, int tabs) { out.TextLines(text, tabs); }
 
 void CJavaElement::WriteCommentText(CTextWriter& out, const std::string& text, int tabs) {
-  out.TextLines(JavaCommentText(text), tabs);
+  javagen::JavaCommentLines(out, text, tabs);
 }
 
 // ---------------------------------------------------------------- attribute

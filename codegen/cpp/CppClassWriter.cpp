@@ -73,7 +73,7 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
     for (const CAttribut* a : c.GetAttributes())
       if (codegen::IsWritten(a) && !a->GetInitialValue().empty() && !a->IsClassScope())
         out.Write("\t" + a->GetName() + " = " + a->GetInitialValue() + ";\n");
-    if (connected) out.Write(codegen::WriteConnectionComment(out, c, 1) ? "\t*/\n" : "\n");
+    if (connected) out.Write(codegen::WriteConnectionComment(out, c, 1, CommentSafe) ? "\t*/\n" : "\n");
     Pseudocode(out, *o);
     out.Write("}\n\n");
     if (o != destructorAfter) continue;

@@ -1,6 +1,7 @@
 #include "codegen/java/JavaClassWriter.h"
 
 #include "codegen/ClassWriterSupport.h"
+#include "codegen/java/JavaComment.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
@@ -29,7 +30,7 @@ void Fields(CTextWriter& out, const CClass& c, int visibility) {
     if (!codegen::IsWritten(a) || a->GetVisibility() != visibility) continue;
     if (first) out.Write("\n");
     first = false;
-    if (!a->GetDescription().empty()) out.Write("\t/**\n").CommentLines(a->GetDescription(), 1).Write("\t*/\n");
+    if (!a->GetDescription().empty()) JavaCommentLines(out.Write("\t/**\n"), a->GetDescription(), 1).Write("\t*/\n");
     out.Write("\t" + Keyword(visibility));
     if (a->IsClassScope()) out.Write("static ");
     out.Write(TypeOrInt(a->GetType()) + " " + a->GetName());
@@ -46,7 +47,7 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     first = false;
     const bool constructor = o->GetType().empty();
     const bool abstract = o->IsAbstract() != 0;
-    if (!o->GetDescription().empty()) out.Write("\t/**\n").CommentLines(o->GetDescription(), 1).Write("\t*/\n");
+    if (!o->GetDescription().empty()) JavaCommentLines(out.Write("\t/**\n"), o->GetDescription(), 1).Write("\t*/\n");
     out.Write("\t" + Keyword(visibility));
     if (o->IsClassScope()) out.Write("static ");
     if (abstract) out.Write("abstract ");
@@ -58,7 +59,8 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     out.Write("\n\t{\n");
     // The implementation text is Java code here, not a comment.
     if (constructor) {
-      if (c.GetConnectionCount() > 0 && codegen::WriteConnectionComment(out, c, 2)) out.Write("\t\t*/\n");
+      if (c.GetConnectionCount() > 0 && codegen::WriteConnectionComment(out, c, 2, JavaCommentText))
+        out.Write("\t\t*/\n");
       if (!o->GetImplementation().empty())
         out.Write("\n\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2).Write("\t\n");
     } else if (!o->GetImplementation().empty()) {
@@ -91,12 +93,12 @@ std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram) {
   // The superclasses are classes of the project itself: they live in the
   // same (unnamed) package, which cannot be imported.
   out.Write("\n");
-  out.Write("/**\n").CommentLines(c.GetDescription(), 1);
+  JavaCommentLines(out.Write("/**\n"), c.GetDescription(), 1);
   const std::string& authors = diagram.GetAuthors();
   const std::string& version = diagram.GetVersion();
-  out.Write("\n * @author      " + CommentSafe(authors.empty() ? "unnamed" : authors) + "\n");
-  out.Write(" * @version     " + CommentSafe(version.empty() ? "unknown" : version) + ", " +
-            CommentSafe(diagram.GetCreated()) + "\n");
+  out.Write("\n * @author      " + JavaCommentText(authors.empty() ? "unnamed" : authors) + "\n");
+  out.Write(" * @version     " + JavaCommentText(version.empty() ? "unknown" : version) + ", " +
+            JavaCommentText(diagram.GetCreated()) + "\n");
   out.Write(" */\n\n");
   out.Write("public ");
   if (c.IsAbstract()) out.Write("abstract ");

@@ -123,6 +123,31 @@ TEST(ClassWriters, ModelTextsCannotEndAGeneratedComment) {
   EXPECT_HAS(t.java, "\t\tPseudo */ Ende\n");
 }
 
+// Java reads "\u" as the start of a Unicode escape even inside a comment,
+// so a path in a description would break the compile of the whole file.
+TEST(ClassWriters, JavaCommentsCannotStartAUnicodeEscape) {
+  D d;
+  CClass& c = d.Class("Pfad", "Liegt unter C:\\users");
+  D::Attribute(c, {"Wert", "int", kVisibilityPublic, "", "aus D:\\user\\daten"});
+  D::Operation(c, {"Pfad", ""});
+  D::Operation(c, {"Lesen", "int", kVisibilityPublic, {}, "", "liest \\u00e4"});
+  CClass& other = d.Class("Ablage");
+  CConnection& k = d.Connect(c, other, kConnectionAssociation);
+  k.SetEndArrow(1);
+  k.SetName("\\ueber");
+  k.SetEndRole("Rolle\\u");
+  d.diagram.SetAuthors("M\\user");
+  d.diagram.SetVersion("\\u1");
+  d.diagram.SetCreated("1.2.2024 \\u");
+  const std::string java = javagen::BuildJavaClass(c, d.diagram);
+  for (const char* piece : {"C:\\\\users", "D:\\\\user\\daten", "liest \\\\u00e4", "\\\\ueber", "Rolle\\\\u",
+                            "M\\\\user", "\\\\u1, 1.2.2024 \\\\u"})
+    EXPECT_HAS(java, piece);
+  // The C++ files keep the text as written: C++ reads no escapes in comments.
+  EXPECT_HAS(cppgen::BuildHeader(c), "\tLiegt unter C:\\users\n");
+  EXPECT_HAS(cppgen::BuildImplementation(c), "Ablage[\\ueber], Kardinalität : , Rollenname : Rolle\\u\n");
+}
+
 TEST(ClassWriters, TextLinesDropOnlyACarriageReturnBeforeALineFeed) {
   D d;
   CClass& c = d.Class("Zeilen", "erste\nzweite\r\ndritte");

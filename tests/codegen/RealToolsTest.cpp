@@ -37,7 +37,7 @@ void BuildBank(D& d) {
   D::Operation(konto, {"Buchen", "void", kVisibilityProtected, {}, "", "Ohne Rückgabe."});
   D::Operation(konto, {"Zaehlen", "int", kVisibilityPrivate, {}, "return Anzahl;", "", 0, 1});
 
-  CClass& produkt = d.Class("Produkt", "Ein Produkt der Bank.");
+  CClass& produkt = d.Class("Produkt", "Ein Produkt der Bank.\r\nUnterlagen unter C:\\users\\bank.");
   D::Operation(produkt, {"Produkt", ""});
   CClass& giro = d.Class("Girokonto", "Ein Konto mit Dispo.");
   D::Attribute(giro, {"Dispo", "double", kVisibilityPrivate, "500.0"});
@@ -66,7 +66,7 @@ class RealTools : public ::testing::Test {
  protected:
   void SetUp() override {
     SetToolService(&service);
-    d.diagram.SetAuthors("Ä. Müller");
+    d.diagram.SetAuthors("Ä. Müller (D:\\user)");
     d.diagram.SetVersion("2.1");
     d.diagram.SetCreated("01.02.2024");
     BuildBank(d);

@@ -2,6 +2,7 @@
 // and comments.
 #include <gtest/gtest.h>
 
+#include "codegen/java/JavaComment.h"
 #include "javaapp/JavaIdentifier.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(JavaTexts, StringLiteralsAndCommentsCannotBeBrokenOutOf) {
       {"C:\\temp", "C:\\temp"},                // other backslashes stay
       {"ohne", "ohne"},
   };
-  for (const auto& [text, expected] : comments) EXPECT_EQ(JavaCommentText(text), expected) << text;
+  for (const auto& [text, expected] : comments) EXPECT_EQ(javagen::JavaCommentText(text), expected) << text;
 }
 
 }  // namespace

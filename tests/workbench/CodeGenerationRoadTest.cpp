@@ -69,6 +69,8 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
     ProcessRoadEvents();
   }
   ASSERT_EQ(design->GetClassCount(), 2);
+  // A description with a path: Java must not read "\u" in it as an escape.
+  design->GetClass(1)->SetDescription("Unterlagen unter C:\\users\\kunden");
   view->SelectClass(design->GetClass(0));
 
   QAction* generate = frame->Action(classcmd::GenerateCode);
