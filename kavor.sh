@@ -64,7 +64,7 @@ run_fuzz() {
     else
       failed=1
       echo "fuzz $target: FAULT (log: $found/$target.log)" >&2
-      grep -E -A25 '^==[0-9]+==ERROR|^fault in target|ALARM|out-of-memory' "$found/$target.log" | head -60 >&2 || true
+      grep -E -A25 '^==[0-9]+==ERROR|runtime error|^fault in target|ALARM|out-of-memory' "$found/$target.log" | head -60 >&2 || true
       ls "$found/$target" >&2
       echo "Keep the input as a regression file: cp $found/$target/<file> fuzz/regressions/$target/" >&2
     fi
