@@ -29,13 +29,6 @@ const CClass* OtherClass(const CConnection& k, const CClass& c, bool& first) {
 
 }  // namespace
 
-std::string JavaTypeName(const std::string& modelType) {
-  if (modelType == "Uint") return "int";
-  if (modelType == "fixed") return "double";
-  if (modelType == "Time") return "java.util.Date";
-  return modelType;
-}
-
 std::unique_ptr<CJavaProject> CreateApplicationModel(const CDiagramClasses& diagram) {
   auto project = std::make_unique<CJavaProject>();
   project->SetName(diagram.GetName());

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "codegen/java/JavaTypes.h"
+
 class CAttribut;
 class CClass;
 class CDiagramClasses;
@@ -30,9 +32,8 @@ void ConvertForApplication(const CAttribut& a, CJavaClass& owner);
 void ConvertForApplication(const COperation& o, CJavaClass& owner);
 void ConvertForApplication(const CParameter& p, CJavaOperation& owner);
 
-// The Java form of a type of the model: "Uint" is int, "fixed" double and
-// "Time" java.util.Date; every other text stays.
-std::string JavaTypeName(const std::string& modelType);
+// The Java form of a type of the model (shared with the class writer).
+using javagen::JavaTypeName;
 
 // The members that the classes refer to each other by must be Java
 // identifiers and must not clash within the class that holds them: role

@@ -1,6 +1,7 @@
 #include "javaapp/JavaModel.h"
 
 #include "codegen/java/JavaComment.h"
+#include "codegen/java/JavaTypes.h"
 #include "javaapp/GuiModel.h"
 #include "javaapp/JavaIdentifier.h"
 #include "platform/core/TextWriter.h"
@@ -10,15 +11,6 @@ namespace javaapp {
 using javagen::JavaCommentText;
 
 namespace {
-
-// What a method without an implementation returns, so that it compiles.
-std::string DefaultReturn(const std::string& type) {
-  if (type.empty() || type == "void") return {};
-  if (type == "boolean") return "false";
-  for (const char* number : {"int", "long", "short", "byte", "float", "double", "char"})
-    if (type == number) return "0";
-  return "null";
-}
 
 std::string TypeName(const CJavaType* type) { return type ? type->GetTypeName() : std::string(); }
 
@@ -107,7 +99,7 @@ bool CJavaOperation::Write(CTextWriter& out) const {
   } else if (!m_implementation.empty()) {
     out.Write("\t\t// Implementierung : \n");
     WriteIndentedText(out, m_implementation, 2);
-  } else if (const std::string value = DefaultReturn(type); !value.empty()) {
+  } else if (const std::string value = javagen::JavaDefaultReturn(type); !value.empty()) {
     out.Write("\t\treturn " + value + ";\n");
   }
   out.Write("\t}\n");

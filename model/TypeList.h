@@ -199,6 +199,9 @@ class CTypeList {
   void BuildTypeFiles(std::string& header, std::string& implementation) const;
 
  private:
+  // The header's definitions of the built-in names that are no C++ types
+  // ("String", "boolean", ...), so that sources using them compile.
+  std::string BuiltinTypeDefinitions() const;
   std::vector<std::uint8_t> Record() const;
   static std::vector<std::uint8_t> EmptyRecord();
   void RememberFailedLoad(const std::string& file);

@@ -304,6 +304,9 @@ class CViewBase : public CDrawServices, public CommandTarget {
   virtual Size GetDiagramExtent() const;
   // The diagram's extent in unzoomed pixels.
   Size GetExtentPixels() const;
+  // The diagram's extent in logical units (x and y positive): what its
+  // elements and its information block reach.
+  virtual Size GetDiagramExtent() const;
   void SetInfoSelected(bool on);
 
   CSelectionTracker m_tracker;

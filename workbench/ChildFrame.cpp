@@ -1,6 +1,7 @@
 #include "workbench/ChildFrame.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 #include "workbench/MainFrame.h"
 #include "workbench/MainToolBar.h"
@@ -15,7 +16,10 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   // No diagram window is active any more until another one takes the focus.
-  if (CMainFrame* frame = GetMainFrame()) {
+  // A window closed in the background leaves the bars to the one in front.
+  QMdiArea* area = mdiArea();
+  const bool inFront = !area || !area->currentSubWindow() || area->currentSubWindow() == this;
+  if (CMainFrame* frame = GetMainFrame(); frame && inFront) {
     frame->SetPaletteKind(0);
     frame->GetMainToolBar()->SetViewState(0, 100, nullptr);
   }

@@ -151,7 +151,10 @@ void CMainToolBar::resizeEvent(QResizeEvent* event) {
 }
 
 CToolPalette::CToolPalette(QWidget* parent, const ActionLookup& actions)
-    : QWidget(parent, Qt::Tool), m_actions(actions) {
+    : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus), m_actions(actions) {
+  // A click on a button leaves the keyboard with the diagram window, as a
+  // floating toolbar does: Delete, Enter and the menu keys go on working.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setObjectName(QStringLiteral("toolPalette"));
   setWindowTitle(QStringLiteral("Werkzeuge"));
   m_grid = new QGridLayout(this);
@@ -177,6 +180,7 @@ void CToolPalette::LoadButtons(int paletteKind) {
     button->setAutoRaise(true);
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(24, 24);
+    button->setFocusPolicy(Qt::NoFocus);
     if (QAction* a = m_actions ? m_actions(id) : nullptr) button->setDefaultAction(a);
     m_widgets.push_back(button);
   }

@@ -2,11 +2,13 @@
 
 #include "codegen/ClassWriterSupport.h"
 #include "codegen/java/JavaComment.h"
+#include "codegen/java/JavaTypes.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramBase.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "platform/core/TextWriter.h"
 
 namespace javagen {
@@ -22,7 +24,25 @@ std::string Keyword(int visibility) {
   }
 }
 
-std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : type; }
+// The class file imports nothing, so java.util's Date is named in full.
+std::string ClassFileType(const std::string& modelType) {
+  const std::string type = JavaTypeName(modelType);
+  return type == "Date" ? "java.util.Date" : type;
+}
+
+std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : ClassFileType(type); }
+
+// "(int a, void b)": each parameter's Java type ("void" when it has none)
+// and name; Java has no default values.
+std::string ParameterList(const COperation& o) {
+  std::string list = "(";
+  for (const CParameter* p : o.GetParameters()) {
+    if (!p) continue;
+    if (list.size() > 1) list += ", ";
+    list += (p->GetType().empty() ? std::string("void") : ClassFileType(p->GetType())) + " " + p->GetName();
+  }
+  return list + ")";
+}
 
 void Fields(CTextWriter& out, const CClass& c, int visibility) {
   bool first = true;
@@ -51,7 +71,8 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     out.Write("\t" + Keyword(visibility));
     if (o->IsClassScope()) out.Write("static ");
     if (abstract) out.Write("abstract ");
-    out.Write(o->GetType() + " " + o->GetName() + codegen::ParameterList(*o, false));
+    const std::string type = ClassFileType(o->GetType());
+    out.Write(type + " " + o->GetName() + ParameterList(*o));
     if (abstract) {
       out.Write(";\n");
       continue;
@@ -65,6 +86,9 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
         out.Write("\n\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2).Write("\t\n");
     } else if (!o->GetImplementation().empty()) {
       out.Write("\t\t// Implementierung : \n").TextLines(o->GetImplementation(), 2);
+    } else if (const std::string value = JavaDefaultReturn(type); !value.empty()) {
+      // Until it is implemented the method returns a value, so that it compiles.
+      out.Write("\t\treturn " + value + ";\n");
     }
     out.Write("\t}\n");
   }

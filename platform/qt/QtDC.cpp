@@ -222,9 +222,18 @@ void QtDC::Ellipse(int left, int top, int right, int bottom) {
 void QtDC::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   const QRect r = MapRect(left, top, right, bottom);
   const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
-  // Angles in drawing coordinates (y upward) are the visual angles.
-  const double a1 = std::atan2(y1 - cy, x1 - cx) * 180.0 / M_PI;
-  const double a2 = std::atan2(y2 - cy, x2 - cx) * 180.0 / M_PI;
+  // The arc runs between the points where the rays from the centre meet the
+  // ellipse.  Qt measures its angles on the circle that the ellipse is
+  // squeezed from, so each ray's point is given in that circle's terms (the
+  // offsets divided by the radii); drawing coordinates have y upward, so
+  // these are the visual angles.
+  const double rx = std::abs(right - left) / 2.0, ry = std::abs(top - bottom) / 2.0;
+  auto angle = [&](int x, int y) {
+    const double dx = rx > 0 ? (x - cx) / rx : x - cx, dy = ry > 0 ? (y - cy) / ry : y - cy;
+    return std::atan2(dy, dx) * 180.0 / M_PI;
+  };
+  const double a1 = angle(x1, y1);
+  const double a2 = angle(x2, y2);
   double span = std::fmod(a2 - a1 + 720.0, 360.0);
   if (span <= 0.0) span = 360.0;
   m_painter.drawArc(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1), qRound(a1 * 16), qRound(span * 16));

@@ -207,8 +207,44 @@ TEST(ClassWriters, OperationsAbstractStaticAndWithoutImplementation) {
   EXPECT_HAS(t.implementation, "/* Beschreibung der Funktion : Anzahl\nZählt.\n*/\nint Form::Anzahl()\n{\n\n}\n\n");
   EXPECT_HAS(t.java, "public abstract class Form\n{");
   EXPECT_HAS(t.java, "\n\tpublic abstract double Flaeche(void a, int b);\n");
-  EXPECT_HAS(t.java, "\n\t/**\n\tZählt.\n\t*/\n\tprivate static int Anzahl()\n\t{\n\t}\n");
+  // Without an implementation a Java method still returns a value.
+  EXPECT_HAS(t.java, "\n\t/**\n\tZählt.\n\t*/\n\tprivate static int Anzahl()\n\t{\n\t\treturn 0;\n\t}\n");
   EXPECT_HAS(t.java, " * @author      unnamed\n * @version     unknown, \n");
+}
+
+// The type list's built-in names that Java lacks get the nearest Java type
+// in the class file, and a method without an implementation returns the
+// default of its type, so that javac takes the file.
+TEST(ClassWriters, JavaTypesAndReturnsOfMethodsNotYetImplemented) {
+  struct Case {
+    const char* type;      // the model's type
+    const char* javaType;  // in the class file
+    const char* returned;  // by the method without implementation, or null
+  };
+  const Case cases[] = {
+      {"void", "void", nullptr},     {"String", "String", "null"},        {"int", "int", "0"},
+      {"Uint", "int", "0"},          {"float", "float", "0"},             {"double", "double", "0"},
+      {"fixed", "double", "0"},      {"boolean", "boolean", "false"},     {"Date", "java.util.Date", "null"},
+      {"Time", "java.util.Date", "null"}, {"Kunde", "Kunde", "null"},     {"long", "long", "0"},
+  };
+  for (const Case& k : cases) {
+    D d;
+    CClass& c = d.Class("Werte");
+    D::Attribute(c, {"Wert", k.type, kVisibilityPrivate});
+    D::Operation(c, {"Lesen", k.type, kVisibilityPublic, {CParameter("neu", k.type)}});
+    D::Operation(c, {"Fertig", k.type, kVisibilityPublic, {}, "tuWas();"});
+    const std::string java = javagen::BuildJavaClass(c, d.diagram);
+    const std::string t = k.javaType;
+    EXPECT_HAS(java, "\tprivate " + t + " Wert;\n");
+    EXPECT_HAS(java, "\tpublic void setWert(" + t + " Wert) { this.Wert = Wert; }\n");
+    EXPECT_HAS(java, "\tpublic " + t + " getWert() { return Wert; }\n");
+    EXPECT_HAS(java, "\tpublic " + t + " Lesen(" + t + " neu)\n\t{\n" +
+                         (k.returned ? "\t\treturn " + std::string(k.returned) + ";\n" : std::string()) + "\t}\n");
+    // With an implementation the method is the user's code.
+    EXPECT_HAS(java, "\tpublic " + t + " Fertig()\n\t{\n\t\t// Implementierung : \n\t\ttuWas();\n\t}\n");
+    // The C++ files keep the model's names, which "__TYPE__.h" defines.
+    EXPECT_HAS(cppgen::BuildHeader(c), std::string("\t\t") + k.type + " Wert;\n");
+  }
 }
 
 // The lines of a constructor's connection comment, seen from the class.

@@ -49,6 +49,13 @@ void BuildBank(D& d) {
 
   CClass& adresse = d.Class("Adresse");
   D::Attribute(adresse, {"Strasse", "String", kVisibilityPublic, "\"Hauptstraße 1\""});
+  // Every built-in type of the type list, and methods not implemented yet.
+  const char* const builtins[] = {"void", "String", "int", "Uint", "float", "double", "fixed", "boolean", "Date", "Time"};
+  for (const char* type : builtins) {
+    const std::string name = std::string("Wert_") + type;
+    if (std::string(type) != "void") D::Attribute(adresse, {name, type, kVisibilityProtected});
+    D::Operation(adresse, {"Lies_" + std::string(type), type, kVisibilityPublic, {CParameter("p", type == std::string("void") ? "int" : type)}});
+  }
   D::Operation(adresse, {"Adresse", ""});
   CConnection& wohnt = d.Connect(kunde, adresse, kConnectionComposition);
   wohnt.SetName("wohnt");
@@ -81,10 +88,6 @@ class RealTools : public ::testing::Test {
   }
   void TearDown() override { SetToolService(nullptr); }
 
-  // Java and C++ have a String of their own; the C++ files get one here.
-  void AddCppString() {
-    ASSERT_TRUE(WriteFileAtomically(dir.File("String.h"), std::string("#include <string>\nusing String = std::string;\n")));
-  }
   ToolResult Run(const std::string& program, std::vector<std::string> args) {
     return RunToolAndWait(program, args, dir.Path());
   }
@@ -103,10 +106,9 @@ TEST_F(RealTools, TheWholeDiagramCompilesAndIsDocumented) {
   EXPECT_TRUE(FileExists(dir.File("index.html"))) << "javadoc wrote no documentation";
   EXPECT_TRUE(FileExists(dir.File("Girokonto.html")));
 
-  AddCppString();
+  // The generated "__TYPE__.h" is all the C++ files need.
   for (const CClass* c : d.diagram.GetClasses()) {
-    EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-include", "String.h", "-I", dir.Path(),
-                            dir.File(c->GetName() + ".cpp")})
+    EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-I", dir.Path(), dir.File(c->GetName() + ".cpp")})
                     .Succeeded())
         << c->GetName() << ".cpp";
   }

@@ -275,7 +275,10 @@ TEST(ElementaryClassTest, TextLinesDropOnlyACarriageReturnBeforeALineFeed) {
 
 const char kHeaderStart[] =
     "// __Type__.h : Header-Datei\n// Generiert von Kavor\n\n"
-    "#ifndef Tamrix__Type__H__\n#define Tamrix__Type__H__\n\n";
+    "#ifndef Tamrix__Type__H__\n#define Tamrix__Type__H__\n\n"
+    "// Standardtypen\n#include <ctime>\n#include <string>\n\n"
+    "typedef std::string String;\ntypedef unsigned int Uint;\ntypedef double fixed;\n"
+    "typedef bool boolean;\ntypedef std::time_t Date;\ntypedef std::time_t Time;\n\n";
 const char kImplementationStart[] =
     "// __Type__.cpp : Implementierungsdatei-Datei\n// Generiert von Kavor\n\n"
     "\n#include \"__TYPE__.h\"\n\n";
@@ -286,6 +289,26 @@ TEST_F(TypeListTest, GeneratedFilesOfAnEmptyList) {
   ASSERT_TRUE(list.GenerateTypeFiles(dir.Path()));
   EXPECT_EQ(ReadText(dir.File("__TYPE__.h")), Crlf(std::string(kHeaderStart) + "#endif // Tamrix__Type__H__\n"));
   EXPECT_EQ(ReadText(dir.File("__TYPE__.cpp")), Crlf(kImplementationStart));
+}
+
+// The built-in names that C++ lacks are defined in the header, but for a
+// name that the list gives an enumeration or elementary class of its own.
+TEST_F(TypeListTest, GeneratedHeaderDefinesOnlyTheBuiltinNamesTheListLeavesFree) {
+  CTypeList list;
+  auto date = std::make_unique<CElementaryClass>();
+  date->SetName("Date");
+  list.AddElementaryClass(std::move(date));
+  auto boolean = std::make_unique<CEnum>();
+  boolean->SetName("boolean");
+  list.AddEnum(std::move(boolean));
+  std::string header, implementation;
+  list.BuildTypeFiles(header, implementation);
+  for (const char* free : {"typedef std::string String;\n", "typedef unsigned int Uint;\n", "typedef double fixed;\n",
+                           "typedef std::time_t Time;\n"})
+    EXPECT_NE(header.find(free), std::string::npos) << free;
+  for (const char* taken : {" boolean;\n", " Date;\n"}) EXPECT_EQ(header.find(taken), std::string::npos) << taken;
+  EXPECT_NE(header.find("class Date\n"), std::string::npos);
+  EXPECT_NE(header.find("enum boolean\n"), std::string::npos);
 }
 
 TEST_F(TypeListTest, GeneratedFilesOfTheClassPunkt) {

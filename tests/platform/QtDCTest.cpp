@@ -164,6 +164,35 @@ TEST(QtDC, RegisteredImagesDrawByNumber) {
   EXPECT_EQ(out.pixel(5, 5), qRgb(255, 255, 255));
 }
 
+// Whether any pixel within two pixels of (x, y) is dark.
+bool DarkNear(const QImage& img, int x, int y) {
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (IsDark(img.pixel(x + dx, y + dy))) return true;
+  return false;
+}
+
+TEST(QtDC, AnArcRunsBetweenWhereItsRaysMeetAFlatEllipse) {
+  // An ellipse 180 by 80 pixels around (100, 50); the rays go to points
+  // 20 pixels right of the centre, 40 above and below it, so they meet the
+  // ellipse close to its top and its bottom, and the arc from the lower ray
+  // counter-clockwise to the upper one is the whole right half.
+  Canvas c;
+  {
+    QtDC dc(c.painter, false, 96, 96);
+    dc.SelectPen(LogPen{penstyle::Solid, {0, 0}, RGB(0, 0, 0)});
+    dc.Arc(150, -150, 2850, -1350, 1800, -1350, 1800, -150);
+  }
+  const QImage& img = c.Done();
+  EXPECT_TRUE(DarkNear(img, 188, 50)) << "the right end";
+  // 72 degrees up and down the ellipse, beyond where the rays' angles
+  // (63 degrees) would end the arc on a circle.
+  EXPECT_TRUE(DarkNear(img, 127, 12));
+  EXPECT_TRUE(DarkNear(img, 127, 87));
+  EXPECT_FALSE(DarkNear(img, 12, 50)) << "the left end stays open";
+  EXPECT_FALSE(DarkNear(img, 72, 12));
+}
+
 TEST(QtDC, SaveAndRestoreGiveBackObjects) {
   Canvas c;
   QtDC dc(c.painter, false, 96, 96);

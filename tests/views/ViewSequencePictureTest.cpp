@@ -74,4 +74,32 @@ TEST(SequenceViewPicture, ADiagramAsTheWindowShowsIt) {
   EXPECT_GT(dark, 60) << "the message";
 }
 
+TEST(SequenceViewPicture, ASelfCallLoopsOutOfItsBoxAndBack) {
+  TestProject project;
+  Scene s;
+  CActivation* inner = s.CallB()->GetFirstNested();
+  ASSERT_EQ(inner->AddCall(inner, 0), 1);
+  CViewSequence view;
+  view.SetProject(&project);
+  view.SetDiagram(&s.diagram);
+  const QImage picture = RenderView(view);
+  SaveViewPicture(view, "sequence-self-call");
+
+  // The loop is a flat ellipse from the sender's top (x, y) 675 twips to
+  // the right and 100 down; its upper stroke starts at the box and its
+  // lower one ends in the arrow head that points back at it.
+  const Point at = inner->GetPosition();
+  const int x = at.x / 15, y = -at.y / 15;
+  auto darkNear = [&](int px, int py) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (IsDark(picture.pixel(px + dx, py + dy))) return true;
+    return false;
+  };
+  EXPECT_TRUE(darkNear(x + 675 / 15, y + 3)) << "the loop's right end";
+  EXPECT_TRUE(darkNear(x + 255 / 15, y)) << "the upper stroke near the box";
+  EXPECT_TRUE(darkNear(x + 420 / 15, y + 1));
+  EXPECT_FALSE(darkNear(x + 255 / 15, y - 4)) << "nothing above the loop";
+}
+
 }  // namespace

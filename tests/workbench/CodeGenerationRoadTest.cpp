@@ -12,7 +12,9 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/generators/DlgCodeGeneration.h"
+#include "model/Attribut.h"
 #include "model/Class.h"
+#include "model/Operation.h"
 #include "model/DiagramClasses.h"
 #include "platform/qt/QtToolService.h"
 #include "res/CommandTable.h"
@@ -70,7 +72,20 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   }
   ASSERT_EQ(design->GetClassCount(), 2);
   // A description with a path: Java must not read "\u" in it as an escape.
-  design->GetClass(1)->SetDescription("Unterlagen unter C:\\users\\kunden");
+  CClass* kunde = design->GetClass(1);
+  kunde->SetDescription("Unterlagen unter C:\\users\\kunden");
+  // Built-in types that neither C++ nor Java has as such, and an operation
+  // not implemented yet.
+  for (const char* type : {"String", "Date", "Uint", "boolean"}) {
+    auto* a = new CAttribut;
+    a->SetName(std::string("Mit") + type);
+    a->SetType(type);
+    kunde->AddAttribute(a);
+  }
+  auto* seit = new COperation;
+  seit->SetName("KundeSeit");
+  seit->SetType("Date");
+  kunde->AddOperation(seit);
   view->SelectClass(design->GetClass(0));
 
   QAction* generate = frame->Action(classcmd::GenerateCode);

@@ -4,6 +4,17 @@
 #ifndef Tamrix__Type__H__
 #define Tamrix__Type__H__
 
+// Standardtypen
+#include <ctime>
+#include <string>
+
+typedef std::string String;
+typedef unsigned int Uint;
+typedef double fixed;
+typedef bool boolean;
+typedef std::time_t Date;
+typedef std::time_t Time;
+
 // Enum-Definitionen: Anfang
 
 enum Waehrung

@@ -1,0 +1,169 @@
+// The road of a user with two diagram windows of one project: the bars
+// (model label, zoom box, tool palette) follow the window the user works in,
+// also when a window in the background is closed, and a click on the tool
+// palette leaves the keyboard with the diagram window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include "dialogs/AllDialogs.h"
+#include "model/Class.h"
+#include "model/DiagramClasses.h"
+#include "res/CommandTable.h"
+#include "support/Fakes.h"
+#include "workbench/ChildFrame.h"
+#include "workbench/DocProject.h"
+#include "workbench/KavorApp.h"
+#include "workbench/MainFrame.h"
+#include "workbench/MainToolBar.h"
+#include "workbench/ProjectDocument.h"
+#include "workbench/StartSplash.h"
+#include "workbench/ViewHost.h"
+
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+CChildFrame* FrameOf(CMainFrame& frame, const CDiagramBase* d) {
+  for (CChildFrame* f : frame.ChildFrames()) {
+    auto* host = dynamic_cast<CViewHost*>(f->widget());
+    if (host && host->View() && host->View()->GetBaseDiagram() == d) return f;
+  }
+  return nullptr;
+}
+
+CViewHost* HostOf(CChildFrame* f) { return f ? dynamic_cast<CViewHost*>(f->widget()) : nullptr; }
+
+struct Bars {
+  int palette;
+  int mode;
+  bool zoomBox;
+};
+
+Bars BarsOf(CMainFrame& frame) {
+  CMainToolBar* bar = frame.GetMainToolBar();
+  return {frame.GetPaletteKind(), bar->GetMode(), bar->GetZoomBox()->isEnabled()};
+}
+
+class ActiveWindowRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAllDialogs();
+    const std::string path = dir.filePath("Lager.txp").toStdString();
+    {
+      CDocProject doc;
+      auto* general = dynamic_cast<CDiagramClasses*>(doc.CreateDiagram(1, doc.MakeDiagramName(0, 1), 0, nullptr));
+      ASSERT_NE(general, nullptr);
+      // Where the clicks below land: 60 by 300 pixels are 900 by 4500 twips.
+      auto* kunde = new CClass;
+      kunde->SetName("Kunde");
+      kunde->SetRect(500, -4000, 2000, -5000);
+      general->GetClasses().push_back(kunde);
+      ASSERT_NE(doc.CreateDiagram(0, doc.MakeDiagramName(0, 0), 0, nullptr), nullptr);
+      ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
+    app.SetProjectFactory(&factory);
+    ASSERT_TRUE(app.InitInstance({}));
+    frame = app.MainFrame();
+    CStartSplash::HideSplashScreen();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    files.Answer(path);
+    frame->Action(cmd::kOpen)->trigger();
+    ProcessEvents();
+    ASSERT_NE(app.GetCurrentProject(), nullptr);
+    CDocProject& doc = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+    analysis = doc.FindGeneralClassDiagram(1);
+    design = doc.FindGeneralClassDiagram(0);
+    doc.OpenDiagramView(analysis);
+    ProcessEvents();
+    doc.OpenDiagramView(design);
+    ProcessEvents();
+    ASSERT_NE(FrameOf(*frame, analysis), nullptr);
+    ASSERT_NE(FrameOf(*frame, design), nullptr);
+  }
+
+  // A click into a window, as the user gives it the focus.
+  void ClickInto(CChildFrame* f) {
+    QWidget* target = HostOf(f)->viewport();
+    const QPointF at(60, 300);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(target, &release);
+    ProcessEvents();
+  }
+
+  QTemporaryDir dir;
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  CDocProjectFactory factory;
+  CKavorApp app;
+  CMainFrame* frame = nullptr;
+  CDiagramBase* analysis = nullptr;
+  CDiagramBase* design = nullptr;
+};
+
+TEST_F(ActiveWindowRoad, ClosingAWindowInTheBackgroundKeepsTheBarsOfTheActiveOne) {
+  ClickInto(FrameOf(*frame, analysis));
+  ASSERT_EQ(frame->ActiveView()->GetBaseDiagram(), analysis);
+  EXPECT_EQ(BarsOf(*frame).palette, 1);
+
+  FrameOf(*frame, design)->close();
+  ProcessEvents();
+  ASSERT_EQ(FrameOf(*frame, design), nullptr);
+  ASSERT_NE(frame->ActiveView(), nullptr);
+  EXPECT_EQ(frame->ActiveView()->GetBaseDiagram(), analysis);
+  const Bars bars = BarsOf(*frame);
+  EXPECT_EQ(bars.palette, 1);
+  EXPECT_EQ(bars.mode, CMainToolBar::kAnalysis);
+  EXPECT_TRUE(bars.zoomBox);
+  EXPECT_TRUE(frame->Action(cmd::kPalette)->isEnabled());
+}
+
+TEST_F(ActiveWindowRoad, ClosingTheActiveWindowHandsTheBarsToTheNextOne) {
+  ClickInto(FrameOf(*frame, design));
+  ASSERT_EQ(BarsOf(*frame).palette, 2);
+  FrameOf(*frame, design)->close();
+  ProcessEvents();
+  ASSERT_NE(frame->ActiveView(), nullptr);
+  EXPECT_EQ(frame->ActiveView()->GetBaseDiagram(), analysis);
+  EXPECT_EQ(BarsOf(*frame).palette, 1);
+  EXPECT_EQ(BarsOf(*frame).mode, CMainToolBar::kAnalysis);
+}
+
+TEST_F(ActiveWindowRoad, AClickOnTheToolPaletteLeavesTheKeysWithTheDiagramWindow) {
+  ClickInto(FrameOf(*frame, analysis));
+  CViewHost* host = HostOf(FrameOf(*frame, analysis));
+  frame->Action(cmd::kPalette)->trigger();
+  ProcessEvents();
+  QWidget* palette = frame->GetToolPalette();
+  ASSERT_TRUE(palette->isVisible());
+  // (The offscreen platform activates every window it shows; a window
+  // manager leaves the main window active.)
+  frame->windowHandle()->requestActivate();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), frame);
+  ASSERT_EQ(QApplication::focusWidget(), host);
+
+  // A click on the palette: the window system offers it the activation.
+  palette->activateWindow();
+  ProcessEvents();
+  EXPECT_EQ(QApplication::activeWindow(), frame);
+  ASSERT_EQ(QApplication::focusWidget(), host);
+
+  // Delete, typed next, still deletes the selected class.
+  messages.Answer(MsgAnswer::No);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  ProcessEvents();
+  ASSERT_EQ(messages.asked.size(), 1u);
+  EXPECT_EQ(messages.asked[0].text.rfind("Klasse 'Kunde' löschen ?", 0), 0u) << messages.asked[0].text;
+}
+
+}  // namespace
