@@ -299,14 +299,12 @@ class CViewBase : public CDrawServices, public CommandTarget {
   static Rect KeepInDiagramArea(const Rect& r);
   Rect DrawingToTrackerPixels(const Rect& drawing) const;
   Rect TrackerPixelsToModel(const Rect& pixels) const;
-  // The diagram's extent in logical units (both positive); a view that
-  // finds it while it draws may answer from its last drawing pass.
+  // The diagram's extent in logical units (x and y positive): what its
+  // elements and its information block reach.  A view that finds it while
+  // it draws may answer from its last drawing pass.
   virtual Size GetDiagramExtent() const;
   // The diagram's extent in unzoomed pixels.
   Size GetExtentPixels() const;
-  // The diagram's extent in logical units (x and y positive): what its
-  // elements and its information block reach.
-  virtual Size GetDiagramExtent() const;
   void SetInfoSelected(bool on);
 
   CSelectionTracker m_tracker;
