@@ -1,5 +1,6 @@
 #include "views/ViewEditing.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/Connection.h"
@@ -163,6 +164,17 @@ void CViewEditing::UpdateSelectionTracker() {
   m_tracker.SetStyle(GetSelectionStyle(*m_selection));
   m_tracker.SetHandleMask(GetSelectionHandles(*m_selection));
   m_tracker.SetVisible(true);
+}
+
+Size CViewEditing::GetDiagramExtent() const {
+  Size extent = CViewBase::GetDiagramExtent();
+  if (m_document && GetWorkingCopy()) {
+    Point info;
+    m_document->GetInfoExtent(info);
+    extent.cx = std::max(extent.cx, info.x);
+    extent.cy = std::max(extent.cy, info.y);
+  }
+  return extent;
 }
 
 void CViewEditing::PlaceTracker() {

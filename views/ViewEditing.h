@@ -217,6 +217,9 @@ class CViewEditing : public CViewBase {
   Point NearVisibleCorner(int dx, int dy) const;
   // Places or hides the selection frame at the end of a view's drawing.
   void PlaceTracker();
+  // The working copy's extent, widened to the information block, which
+  // belongs to the document's diagram and so lies outside the copy.
+  Size GetDiagramExtent() const override;
   // The rubber lines of a running segment drag, drawn by the view's OnDraw.
   void DrawSegmentDrag(DrawContext& dc);
   // Shows a context menu at a client point and runs the chosen command.

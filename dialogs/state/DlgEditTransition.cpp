@@ -35,6 +35,7 @@ CDlgEditTransition::CDlgEditTransition(EditTransitionRequest& request, QWidget* 
 void CDlgEditTransition::DoDataExchange(CDataExchange& dx) {
   dx.Text(kEvent, m_event);
   dx.Text(kArgument, m_argument);
+  m_arguments.CheckEntries(dx);
   dx.Text(kCondition, m_condition);
   dx.Text(kAction, m_action);
 }

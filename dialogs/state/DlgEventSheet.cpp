@@ -40,6 +40,7 @@ CDlgEventDo::CDlgEventDo(CElementEvent& working, const CClass* ownerClass)
 
 void CDlgEventDo::DoDataExchange(CDataExchange& dx) {
   dx.Text(kDoArgument, m_argument);
+  m_arguments.CheckEntries(dx);
   dx.Text(kDoActivity, m_activity);
 }
 
@@ -126,6 +127,7 @@ CDlgEventNamed::CDlgEventNamed(CElementEvent& working, const CClass* ownerClass)
 void CDlgEventNamed::DoDataExchange(CDataExchange& dx) {
   dx.Text(kNamedName, m_name);
   dx.Text(kNamedArgument, m_argument);
+  m_arguments.CheckEntries(dx);
   dx.Text(kNamedCondition, m_condition);
   dx.Text(kNamedAction, m_action);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "dialogs/DlgForm.h"
+#include "dialogs/typelist/TypeListDialogSupport.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/DiagramState.h"
@@ -70,6 +71,10 @@ std::vector<std::string> CArgumentListPart::Entries() const {
   out.reserve(std::size_t(n > 0 ? n : 0));
   for (int i = 0; i < n; ++i) out.push_back(m_form.GetString(m_list, i));
   return out;
+}
+
+void CArgumentListPart::CheckEntries(CDataExchange& dx) const {
+  if (dx.IsValidating()) CheckStorableEntries(dx, m_list, Entries());
 }
 
 void CArgumentListPart::Show(int index) {

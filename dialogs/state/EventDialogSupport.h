@@ -6,6 +6,7 @@
 #include <vector>
 
 class CClass;
+class CDataExchange;
 class CDlgForm;
 class CElementEvent;
 
@@ -40,6 +41,10 @@ class CArgumentListPart {
   void Fill(const std::vector<std::string>& arguments, bool enabled);
   // The entries in list order.
   std::vector<std::string> Entries() const;
+  // While validating, refuses an entry that a project file cannot hold (a
+  // character without a Windows-1252 form): the input field checks only the
+  // entry being typed, the others were typed before.
+  void CheckEntries(CDataExchange& dx) const;
 
  private:
   void OnAdd();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 #include "ControlReaders.h"
 #include "dialogs/DialogKit.h"
@@ -158,6 +159,63 @@ TEST_F(StateDialogs, ArgumentsAreAddedTypedAndRemoved) {
   });
   ASSERT_EQ(RunModalDialog(request), kIdOk);
   EXPECT_EQ(request.working.GetArguments(), std::vector<std::string>{"t"});
+}
+
+// An argument typed before the current one is no longer in the input field;
+// OK still refuses it when a project file cannot hold it, since the project
+// could not be saved afterwards.
+TEST_F(StateDialogs, AnArgumentThatCannotBeSavedKeepsTheDialogOpen) {
+  const std::string omega = "\xCE\xA9";
+  const std::string refused =
+      "Das Zeichen \"" + omega + "\" kann nicht gespeichert werden.\nBitte verwenden Sie ein anderes Zeichen.";
+  struct Case {
+    const char* name;
+    int kind;          // of the edited event
+    bool sheet;        // the event sheet, else the transition dialog
+    int page;          // the sheet's page
+    int list, input, add;
+  } cases[] = {
+      {"transition", kEventNamed, false, 0, transitiondialog::kArguments, transitiondialog::kArgument,
+       transitiondialog::kAdd},
+      {"do page", kEventDo, true, eventsheet::kPageDo, eventsheet::kDoArguments, eventsheet::kDoArgument,
+       eventsheet::kDoAdd},
+      {"trigger page", kEventNamed, true, eventsheet::kPageNamed, eventsheet::kNamedArguments,
+       eventsheet::kNamedArgument, eventsheet::kNamedAdd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.asked.clear();
+    CElementEvent event(&diagram, c.kind, false);
+    std::unique_ptr<DialogRequest> request;
+    if (c.sheet) request = std::make_unique<EventSheetRequest>(event, "Ereignis", 0);
+    else request = std::make_unique<EditTransitionRequest>(event);
+    bool endedAfterFirstOk = true;
+    script.Then([&](CDlgModal& m) {
+      QWidget& form = c.sheet ? Page(m, c.page) : static_cast<QWidget&>(m);
+      auto ok = [&] {
+        if (c.sheet) m.OnOK();
+        else PressButton(m, kIdOk);
+      };
+      PressButton(form, c.add);
+      TypeText(form, c.input, "x" + omega);
+      // The next argument empties the field: the refused one is only in the list.
+      PressButton(form, c.add);
+      TypeText(form, c.input, "y");
+      ok();
+      endedAfterFirstOk = m.IsEnded();
+      if (m.IsEnded()) return;
+      EXPECT_EQ(SelectedEntry(form, c.list), 1) << "the field still shows the argument being typed";
+      SelectIndex(form, c.list, 0);
+      TypeText(form, c.input, "x");
+      ok();
+    });
+    ASSERT_EQ(RunModalDialog(*request), kIdOk);
+    EXPECT_FALSE(endedAfterFirstOk);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{refused});
+    const CElementEvent& working = c.sheet ? static_cast<EventSheetRequest&>(*request).working
+                                           : static_cast<EditTransitionRequest&>(*request).working;
+    EXPECT_EQ(working.GetArguments(), (std::vector<std::string>{"x", "y"}));
+  }
 }
 
 TEST_F(StateDialogs, WhatTheOwnerDiagramOffersAndAllows) {

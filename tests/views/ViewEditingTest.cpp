@@ -345,6 +345,26 @@ TEST_F(ViewEditingTest, TheInformationBlockEditsTheDocumentsDiagramOutsideUndo) 
   EXPECT_FALSE(Enabled(editcmd::Undo));
 }
 
+// The information block belongs to the document's diagram, not to the
+// working copy: the scroll bars still reach it where it lies beyond every
+// element.
+TEST_F(ViewEditingTest, ScrollingReachesTheInformationBlock) {
+  document.GetInfoRect() = Rect(20000, -15000, 24000, -17000);
+  view.GetDiagramInfo().SetDiagram(&document);
+  for (int zoom : {100, 200, 50}) {
+    view.SetZoom(zoom);
+    Paint();
+    view.UpdateScrollRanges();
+    // The thumbs dragged to the far end.
+    view.OnHScroll(ScrollCode::ThumbTrack, 100000);
+    view.OnVScroll(ScrollCode::ThumbTrack, 100000);
+    const Rect info = document.GetInfoRect();
+    const Rect visible = view.GetVisibleRect();
+    EXPECT_GE(visible.right, info.right) << zoom;
+    EXPECT_LE(visible.bottom, info.bottom) << zoom;
+  }
+}
+
 TEST_F(ViewEditingTest, FocusTellsPaletteAndToolbar) {
   hooks.palettes.clear();
   hooks.states.clear();
