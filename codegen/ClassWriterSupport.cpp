@@ -23,6 +23,8 @@ std::vector<const CConnection*> InheritancesOf(const CClass& c) {
   return out;
 }
 
+std::string DeclaredType(const std::string& type) { return type.empty() ? std::string("int") : type; }
+
 std::string ParameterList(const COperation& o, bool withDefaults) {
   std::string list = "(";
   bool first = true;
@@ -30,7 +32,7 @@ std::string ParameterList(const COperation& o, bool withDefaults) {
     if (!p) continue;
     if (!first) list += ", ";
     first = false;
-    list += (p->GetType().empty() ? std::string("void") : p->GetType()) + " " + p->GetName();
+    list += DeclaredType(p->GetType()) + " " + p->GetName();
     if (withDefaults && !p->GetDefaultValue().empty()) list += " = " + p->GetDefaultValue();
   }
   return list + ")";

@@ -27,8 +27,13 @@ std::string EndName(const CElementBase* end);
 // a reflexive one is among them.
 std::vector<const CConnection*> InheritancesOf(const CClass& c);
 
-// "(int a, void b)": each parameter's type ("void" when it has none) and
-// name, with " = " and the default value when asked and it has one.
+// The type of an attribute or parameter as the sources declare it: a
+// member that was given no type is an int, as in the Java files (neither
+// language has variables of no type, nor of type void).
+std::string DeclaredType(const std::string& type);
+
+// "(int a, double b)": each parameter's declared type and name, with " = "
+// and the default value when asked and it has one.
 std::string ParameterList(const COperation& o, bool withDefaults);
 
 // The class's first constructor (an operation with an empty return type

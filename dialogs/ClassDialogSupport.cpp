@@ -56,6 +56,10 @@ std::string FillName(const std::string& pattern, const std::string& name) {
   return text;
 }
 
-void UpdateProjectViews() {
+void UpdateProjectViews(CClass* resized) {
+  if (resized) {
+    resized->InvalidateLayout();
+    if (CClass* twin = resized->GetTwin()) twin->InvalidateLayout();
+  }
   if (CProjectServices* p = GetCurrentProject()) p->UpdateAllViews();
 }

@@ -36,8 +36,10 @@ std::string CreationNote(const LocalTime& t);
 // The entries of a type choice: the list's types, or none without a list.
 std::vector<std::string> TypeChoicesOf(const CTypeList* types);
 
-// Redraws every view of the open project, when one is open.
-void UpdateProjectViews();
+// Redraws every view of the open project, when one is open.  `resized`, a
+// class whose size may have changed (and its twin, which the class's pages
+// change too), is measured again first; the views measure nothing else.
+void UpdateProjectViews(CClass* resized = nullptr);
 
 // The pattern with its first "%s" replaced by the name.
 std::string FillName(const std::string& pattern, const std::string& name);

@@ -102,7 +102,7 @@ bool CDlgEditClassMain::OnApply() {
   m_class->SetStereotype(m_stereotype);
   m_class->SetDescription(m_description);
   // The sheet renames the constructors once every page has applied.
-  UpdateProjectViews();
+  UpdateProjectViews(m_class);
   AddStereotypeName(*m_diagram, m_stereotype);
   m_class->SetModified(1);
   m_name = name;

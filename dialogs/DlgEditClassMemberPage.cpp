@@ -228,7 +228,7 @@ bool CDlgEditClassMemberPage<Member>::OnApply() {
   if (RefuseUnstorableMember()) return false;
   if (!WriteBackMembers<Member>(m_classCopy, m_twinCopy, *m_class, IsAnalysis())) return false;
   m_changed = 1;
-  UpdateProjectViews();
+  UpdateProjectViews(m_class);
   return true;
 }
 

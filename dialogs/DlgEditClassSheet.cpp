@@ -61,7 +61,7 @@ void CDlgEditClassSheet::OnPagesApplied() {
   if (!m_diagram->IsAnalysis()) {
     m_class->RenameConstructors(m_nameApplied, name);
     for (auto& p : m_further) p->OnClassRenamed(m_nameApplied, name);
-    UpdateProjectViews();
+    UpdateProjectViews(m_class);
   }
   m_nameApplied = name;
 }

@@ -149,6 +149,6 @@ bool CDlgNewAttribute::CreateAttribute() {
   a->SetReadOnly(m_readOnly);
   m_class.AddAttribute(a);
   m_class.SetModified(1);
-  UpdateProjectViews();
+  UpdateProjectViews(&m_class);
   return true;
 }

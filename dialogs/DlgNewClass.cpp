@@ -61,9 +61,7 @@ void CDlgNewClass::OnInitDialog() {
 }
 
 void CDlgNewClass::ResetFields() {
-  int n = 1;
-  while (FindClassNamed(m_diagram, "Klasse" + std::to_string(n))) ++n;
-  m_name = "Klasse" + std::to_string(n);
+  m_name = m_diagram.FreeNumberedName("Klasse");
   m_description = CreationNote(Now());
   m_abstract = 0;
   UpdateData(false);

@@ -177,6 +177,6 @@ bool CDlgNewOperation::CreateOperation() {
   op.SetAbstract(m_abstract);
   m_class.AddOperation(m_working.release());
   m_class.SetModified(1);
-  UpdateProjectViews();
+  UpdateProjectViews(&m_class);
   return true;
 }

@@ -70,8 +70,10 @@ void CJavaOperation::WriteParameterList(CTextWriter& out) const {
 bool CJavaOperation::Write(CTextWriter& out) const {
   const bool constructor = IsConstructor();
   const bool plainConstructor = constructor && m_parameters.empty();
-  // A constructor is never static or abstract in Java.
-  const bool abstract = m_abstract && !constructor;
+  // A constructor is never static or abstract in Java, and only an
+  // abstract class has abstract methods: in any other class the operation
+  // is an ordinary method (the application makes objects of that class).
+  const bool abstract = m_abstract && !constructor && m_owner && m_owner->IsAbstract();
   out.Write("\n");
   if (!GetComment().empty()) {
     out.Write("\t/**\n");

@@ -66,7 +66,7 @@ void CAttribut::Serialize(Archive& ar, CClass* twinClass) {
   ar.Io(m_readOnly);
   if (ar.IsStoring()) {
     int index = -1;
-    if (twinClass && m_twin) index = twinClass->FindAttributeIndex(m_twin);
+    if (twinClass && m_twin) index = ar.PositionIn(twinClass->GetAttributes(), m_twin);
     ar.WriteInt(index);
   } else {
     m_derived = 0;

@@ -171,7 +171,7 @@ int CClass::TwinIndexForStore(const Archive& ar) const {
   const CDiagramBase* diagram = project->GetSerializingDiagram();
   if (!diagram) return -1;
   const CDiagramClasses* other = project->FindGeneralClassDiagram(diagram->IsAnalysis() ? 0 : 1);
-  return other ? other->FindClassIndex(m_twin) : -1;
+  return other ? ar.PositionIn(other->GetClasses(), m_twin) : -1;
 }
 
 CClass* CClass::ResolveTwin(const Archive& ar, int index) const {

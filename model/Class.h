@@ -5,6 +5,7 @@
 // frame, a header and up to two member compartments.  An analysis class and
 // its design counterpart point at each other as twins.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ElementBase.h"
@@ -108,6 +109,11 @@ class CClass : public CElementBase {
   // far as both ends are already in the design model.  Repeating it adds
   // what is new and updates what exists; it never duplicates.
   TransferResult TransferToDesign();
+  // The same for one class of many transferred in a row: `designNames` holds
+  // the names of the design diagram's classes (DesignClassNames, made once)
+  // and takes the name of each design class the transfer creates.
+  TransferResult TransferToDesign(std::unordered_set<std::string>& designNames);
+  static std::unordered_set<std::string> DesignClassNames();
   // Gives the member a twin in designTwin under its identifier name, unless
   // it has one already or is a stereotype line.  The new member or null.
   static CAttribut* TransferAttribute(CClass* designTwin, CAttribut* attribute);

@@ -163,7 +163,7 @@ void CConnection::Serialize(Archive& ar) {
     }
     int twinIndex = -1;
     if (m_twin)
-      if (CDiagramClasses* other = OtherGeneralDiagram(ar)) twinIndex = other->FindConnectionIndex(m_twin);
+      if (CDiagramClasses* other = OtherGeneralDiagram(ar)) twinIndex = ar.PositionIn(other->GetConnections(), m_twin);
     ar.WriteInt(twinIndex);
     m_event.Serialize(ar);
     return;
@@ -510,6 +510,10 @@ void CConnection::Draw(DrawContext& dc, CDrawServices& view) {
 }
 
 Rect CConnection::DrawnReach(CDrawServices& view) const {
+  return DrawnReach(view.GetElementFont(kTextConnections).height, view.GetZoom());
+}
+
+Rect CConnection::DrawnReach(int labelFontHeight, int zoom) const {
   if (m_bendPoints.empty()) return Rect();
   const Rect b = RouteBounds();
   // No character is wider than the font's height; labels sit at most two
@@ -517,8 +521,8 @@ Rect CConnection::DrawnReach(CDrawServices& view) const {
   std::size_t longest = m_name.size() + 2;
   for (const std::string* s : {&m_startRole, &m_endRole, &m_startMultiplicity, &m_endMultiplicity})
     longest = std::max(longest, s->size() + 11);
-  const int zoom = std::max(1, view.GetZoom());
-  const int h = std::max(std::abs(view.GetElementFont(kTextConnections).height), 240);
+  zoom = std::max(1, zoom);
+  const int h = std::max(std::abs(labelFontHeight), 240);
   const long long reach = (static_cast<long long>(longest) + 2) * h + MulDiv(400, zoom, 100);
   const int r = int(std::min<long long>(reach * 100 / zoom, 120000));  // beyond the diagram area anyway
   return Rect(b.left - r, b.top + r, b.right + r, b.bottom - r);

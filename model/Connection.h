@@ -107,6 +107,9 @@ class CConnection : public CConnectionBase {
   // route with its adornments and labels, the labels judged by their
   // length in the connection font, without measuring any text.
   Rect DrawnReach(CDrawServices& view) const;
+  // The same for a height of the connection font (as the view's font has
+  // it) and a zoom, for a view that tests many connections.
+  Rect DrawnReach(int labelFontHeight, int zoom) const;
   // The bend points' bounds in logical units (top above bottom).
   Rect RouteBounds() const;
 

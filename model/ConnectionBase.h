@@ -2,6 +2,8 @@
 // The abstract two-ended connection.  End 1 is the start (for an
 // inheritance the superclass), end 2 the other end (the subclass).  The
 // connection is not owned by its ends; its destructor detaches it from both.
+#include <vector>
+
 #include "model/ElementBase.h"
 
 class CConnectionBase : public CElementBase {
@@ -25,8 +27,14 @@ class CConnectionBase : public CElementBase {
   // Takes the connection out of both ends' lists, every time it is attached
   // there, and clears the ends.
   void DetachFromEnds();
+  // DetachFromEnds for connections that go together (which may hang on one
+  // another or share an end): each end's list is passed once, however many
+  // of them it holds, so an element with very many connections costs no
+  // search per connection.
+  static void DetachAllFromEnds(const std::vector<CConnectionBase*>& connections);
 
  protected:
   CElementBase* m_end2 = nullptr;
   CElementBase* m_end1 = nullptr;
 };
+

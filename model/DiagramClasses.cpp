@@ -200,16 +200,8 @@ int CDiagramClasses::RemoveElement(CElementBase* element) {
   }
   std::erase_if(m_connections, [&](const CConnection* c) { return isDoomed.count(c) != 0; });
   // The ends that stay lose every doomed connection in one pass each.
-  std::unordered_set<CElementBase*> survivors;
-  for (CConnectionBase* c : doomed)
-    for (CElementBase* end : {c->GetEnd1(), c->GetEnd2()})
-      if (end && (end == element || !isDoomed.count(end))) survivors.insert(end);
-  for (CElementBase* end : survivors)
-    end->DetachConnectionsIf([&](const CConnectionBase* c) { return isDoomed.count(c) != 0; });
-  for (CConnectionBase* c : doomed) {
-    c->ClearConnections();
-    c->SetEnds(nullptr, nullptr);
-  }
+  CConnectionBase::DetachAllFromEnds(doomed);
+  for (CConnectionBase* c : doomed) c->ClearConnections();
   for (CConnectionBase* c : doomed) delete c;
   return 1;
 }
@@ -218,13 +210,29 @@ int CDiagramClasses::RemoveElement(CElementBase* element) {
 
 Point CDiagramClasses::FindFreePosition(const Rect& bounds) const {
   const Point start(bounds.left + 200, bounds.top - 200);
-  auto isFree = [this](int x, int y) {
-    for (const CClass* c : m_classes) {
-      const Rect r = c->GetRect();
-      const long long distance = std::llabs(static_cast<long long>(y) - r.top) +
-                                 std::llabs(static_cast<long long>(x) - r.left);
-      if (distance < 500) return false;
-    }
+  // The classes' top-left corners in squares of the least distance: a
+  // corner nearer than that to a place lies in the place's square or in one
+  // of the eight around it, so each place costs a few lookups, not a search.
+  constexpr long long kDistance = 500;
+  auto square = [](long long v) { return v >= 0 ? v / kDistance : -((-v + kDistance - 1) / kDistance); };
+  auto key = [](long long column, long long row) {
+    return (std::uint64_t(std::uint32_t(column)) << 32) | std::uint32_t(row);
+  };
+  std::unordered_map<std::uint64_t, std::vector<Point>> corners;
+  corners.reserve(m_classes.size());
+  for (const CClass* c : m_classes) {
+    const Rect r = c->GetRect();
+    corners[key(square(r.left), square(r.top))].push_back(r.TopLeft());
+  }
+  auto isFree = [&](int x, int y) {
+    for (long long column = square(x) - 1; column <= square(x) + 1; ++column)
+      for (long long row = square(y) - 1; row <= square(y) + 1; ++row) {
+        auto it = corners.find(key(column, row));
+        if (it == corners.end()) continue;
+        for (const Point& p : it->second)
+          if (std::llabs(static_cast<long long>(y) - p.y) + std::llabs(static_cast<long long>(x) - p.x) < kDistance)
+            return false;
+      }
     return true;
   };
   int x = start.x;

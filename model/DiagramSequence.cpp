@@ -177,7 +177,7 @@ Size CDiagramSequence::GetExtent() {
   Point extent;
   GetInfoExtent(extent);
   for (const auto& note : m_notes) {
-    const Rect& r = note->GetDeviceRect();
+    const Rect r = note->GetRect();
     extent.x = std::max(extent.x, r.right);
     extent.y = std::max(extent.y, std::abs(r.bottom));
   }

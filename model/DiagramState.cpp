@@ -48,9 +48,17 @@ CDiagramState::CDiagramState() = default;
 CDiagramState::~CDiagramState() { DeleteContents(); }
 
 void CDiagramState::DeleteContents() {
-  // Each transition leaves its ends as it goes, so the ends go last.
-  m_transitions.clear();
+  // The transitions leave their ends before the ends go, all in one pass.
+  DeleteTransitions(m_transitions);
   m_elements.Clear();
+}
+
+void CDiagramState::DeleteTransitions(std::vector<std::unique_ptr<CConnection>>& transitions) {
+  std::vector<CConnectionBase*> leaving;
+  for (const auto& t : transitions)
+    if (t) leaving.push_back(t.get());
+  CConnectionBase::DetachAllFromEnds(leaving);
+  transitions.clear();
 }
 
 Size CDiagramState::GetExtent() {
@@ -79,13 +87,13 @@ std::unique_ptr<CElementBase> CDiagramState::RemoveElement(const CElementBase* e
   const std::unordered_set<const CConnectionBase*> attached(removed->GetConnections().begin(),
                                                             removed->GetConnections().end());
   if (!attached.empty()) {
-    std::vector<std::unique_ptr<CConnection>> kept;
+    std::vector<std::unique_ptr<CConnection>> kept, doomed;
     kept.reserve(m_transitions.size());
-    for (auto& t : m_transitions)
-      if (!attached.count(t.get())) kept.push_back(std::move(t));
+    for (auto& t : m_transitions) (attached.count(t.get()) ? doomed : kept).push_back(std::move(t));
     m_transitions.swap(kept);
+    DeleteTransitions(doomed);
   }
-  return removed;  // `kept` took the doomed transitions, which left their ends
+  return removed;
 }
 
 std::unique_ptr<CConnection> CDiagramState::RemoveTransition(const CConnection* transition) {

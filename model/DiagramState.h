@@ -61,6 +61,8 @@ class CDiagramState : public CDiagramBase {
 
  private:
   void DeleteContents();
+  // Deletes the transitions, which leave their ends together first.
+  static void DeleteTransitions(std::vector<std::unique_ptr<CConnection>>& transitions);
   void ReadContents(Archive& ar);
 
   CElementList m_elements;

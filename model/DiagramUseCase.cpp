@@ -24,7 +24,7 @@ Size CDiagramUseCase::GetExtent() {
   Point extent;
   GetInfoExtent(extent);
   m_elements.WidenExtent(extent);
-  const Rect& r = m_boundary.GetDeviceRect();
+  const Rect r = m_boundary.GetRect();
   extent.x = std::max(extent.x, r.right);
   extent.y = std::max(extent.y, std::abs(r.bottom));
   return {extent.x, extent.y};

@@ -25,8 +25,10 @@ CElementList::Positions CElementList::GetPositions() const {
 }
 
 void CElementList::WidenExtent(Point& extent) const {
+  // Logical rectangles, as the info block's part is: the views take the
+  // extent to the zoom themselves.
   for (const auto& item : m_items) {
-    const Rect& r = item->GetDeviceRect();
+    const Rect r = item->GetRect();
     extent.x = std::max(extent.x, r.right);
     extent.y = std::max(extent.y, std::abs(r.bottom));
   }
@@ -89,23 +91,29 @@ std::unique_ptr<CElementBase> CElementList::RemoveWithConnections(const CElement
       if (c && c != removed.get() && doomed.insert(c).second) pending.push_back(c);
 
   std::vector<std::unique_ptr<CElementBase>> deleted;
+  std::vector<CConnectionBase*> leaving;
   if (!doomed.empty()) {
     auto keep = m_items.begin();
     for (auto& item : m_items) {
-      if (doomed.count(item.get())) deleted.push_back(std::move(item));
-      else *keep++ = std::move(item);
+      if (doomed.count(item.get())) {
+        if (auto* c = dynamic_cast<CConnectionBase*>(item.get())) leaving.push_back(c);
+        deleted.push_back(std::move(item));
+      } else {
+        *keep++ = std::move(item);
+      }
     }
     m_items.erase(keep, m_items.end());
   }
-  for (auto& d : deleted)
-    if (auto* c = dynamic_cast<CConnectionBase*>(d.get())) c->DetachFromEnds();
+  CConnectionBase::DetachAllFromEnds(leaving);
   if (auto* c = dynamic_cast<CConnectionBase*>(removed.get())) c->DetachFromEnds();
   return removed;
 }
 
 void CElementList::Clear() {
+  std::vector<CConnectionBase*> connections;
   for (auto& item : m_items)
-    if (auto* c = dynamic_cast<CConnectionBase*>(item.get())) c->DetachFromEnds();
+    if (auto* c = dynamic_cast<CConnectionBase*>(item.get())) connections.push_back(c);
+  CConnectionBase::DetachAllFromEnds(connections);
   m_items.clear();
 }
 

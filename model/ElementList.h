@@ -34,8 +34,8 @@ class CElementList {
   // The position of every element, for walks that need many of them.
   Positions GetPositions() const;
 
-  // Widens an extent (both values positive) to the largest right edge and
-  // the deepest bottom edge of the elements as last drawn.
+  // Widens an extent (both values positive, logical units) to the largest
+  // right edge and the deepest bottom edge of the elements as last laid out.
   void WidenExtent(Point& extent) const;
 
   // The first element from the head whose hit test accepts the point.

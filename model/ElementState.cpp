@@ -48,6 +48,7 @@ void CElementStateBase::SerializeBase(Archive& ar) {
   ar.Io(m_rect);
   ar.Io(m_name);
   if (ar.IsLoading()) {
+    m_rect = ClampStoredRect(m_rect);
     m_needsLayout = true;
     m_moved = false;
   }

@@ -16,8 +16,11 @@ Rect Shifted(Rect r, Point origin) {
   return r;
 }
 
-// The centre of a rectangle with the halvings of integer division.
-Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+// The centre of a rectangle with the halvings of integer division, summed
+// wide: a damaged file may hold corners near the ends of the int range.
+Point Centre(const Rect& r) {
+  return {int((static_cast<long long>(r.left) + r.right) / 2), int((static_cast<long long>(r.top) + r.bottom) / 2)};
+}
 }  // namespace
 
 // ---------------------------------------------------------------- shared
@@ -25,7 +28,10 @@ Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom)
 void CElementNamed::Serialize(Archive& ar) {
   ar.Io(m_text);
   ar.Io(m_rect);
-  if (ar.IsLoading()) m_needsLayout = true;
+  if (ar.IsLoading()) {
+    m_rect = ClampStoredRect(m_rect);
+    m_needsLayout = true;
+  }
 }
 
 void CElementNamed::CopyNamedFrom(const CElementNamed& source) {

@@ -95,7 +95,7 @@ void COperation::Serialize(Archive& ar, CClass* twinClass) {
     // Without a twin class the index is 0, as files have always held it; a
     // reader never interprets it, since its class has no twin either.
     int index = 0;
-    if (twinClass) index = m_twin ? twinClass->FindOperationIndex(m_twin) : -1;
+    if (twinClass) index = m_twin ? ar.PositionIn(twinClass->GetOperations(), m_twin) : -1;
     ar.WriteInt(index);
   } else {
     RemoveAllParameters();

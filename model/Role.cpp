@@ -250,7 +250,7 @@ void CRole::Serialize(Archive& ar) {
   m_actor = ar.ReadInt();
   m_initialObject = ar.ReadInt();
   m_className = ar.ReadString();
-  m_lifelineLength = ar.ReadInt();
+  m_lifelineLength = std::clamp(ar.ReadInt(), -kStoredCoordinateLimit, kStoredCoordinateLimit);
   m_position = ClampStoredPoint(ar.ReadPoint());
   m_objectName = ar.ReadString();
   m_needsLayout = true;

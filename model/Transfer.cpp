@@ -3,6 +3,8 @@
 // for an existing twin, so transferring the same class again only adds what
 // is new and refreshes what is there.
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "model/Attribut.h"
 #include "model/Class.h"
@@ -135,7 +137,20 @@ void TransferConstraints(CDiagramClasses& design, CConnection& k) {
 
 }  // namespace
 
+std::unordered_set<std::string> CClass::DesignClassNames() {
+  std::unordered_set<std::string> names;
+  CProjectServices* project = GetCurrentProject();
+  if (CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr)
+    for (const CClass* c : design->GetClasses()) names.insert(c->GetName());
+  return names;
+}
+
 TransferResult CClass::TransferToDesign() {
+  std::unordered_set<std::string> names = DesignClassNames();
+  return TransferToDesign(names);
+}
+
+TransferResult CClass::TransferToDesign(std::unordered_set<std::string>& designNames) {
   CProjectServices* project = GetCurrentProject();
   CDiagramClasses* design = project ? project->FindGeneralClassDiagram(0) : nullptr;
   if (!design) return TransferResult::NoDesignDiagram;
@@ -143,11 +158,11 @@ TransferResult CClass::TransferToDesign() {
   if (!m_twin) {
     // A design class of this name that is not this class's twin would make
     // the design model hold two classes of one name.
-    for (const CClass* c : design->GetClasses())
-      if (c->GetName() == m_name) {
-        ShowMessage(kTransferError, MsgButtons::Ok);
-        return TransferResult::NameClash;
-      }
+    if (designNames.count(m_name)) {
+      ShowMessage(kTransferError, MsgButtons::Ok);
+      return TransferResult::NameClash;
+    }
+    designNames.insert(m_name);
     auto created = std::make_unique<CClass>();
     created->SetName(m_name);
     created->SetDescription(m_description);
@@ -166,6 +181,8 @@ TransferResult CClass::TransferToDesign() {
 
   for (CAttribut* a : m_attributes) TransferAttribute(m_twin, a);
   for (COperation* o : m_operations) TransferOperation(m_twin, o);
+  // New members make the design box larger.
+  m_twin->InvalidateLayout();
 
   // Nothing below attaches to this class, but the count is read afresh on
   // every round all the same.

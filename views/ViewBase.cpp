@@ -72,7 +72,12 @@ void CViewBase::SetPrintablePageSize(Size page) { g_printablePage = page; }
 Size CViewBase::GetPrintablePageSize() { return g_printablePage; }
 
 void CViewBase::Invalidate(bool erase) {
+  ++m_contentRevision;
   if (m_window) m_window->Invalidate(erase);
+}
+
+void CViewBase::InvalidateView() {
+  if (m_window) m_window->Invalidate(false);
 }
 
 const COptions& CViewBase::Options() const {
@@ -204,7 +209,7 @@ void CViewBase::Scroll(ScrollBar bar, ScrollCode code, int trackPos) {
   if (horizontal) m_scrollX = pos;
   else m_scrollY = -pos;
   UpdateScrollOrigin();
-  Invalidate(false);
+  InvalidateView();
 }
 
 void CViewBase::OnHScroll(ScrollCode code, int trackPos) { Scroll(ScrollBar::Horizontal, code, trackPos); }
@@ -257,6 +262,7 @@ void CViewBase::OnUpdate() {
 }
 
 bool CViewBase::ExecuteCommand(int id) {
+  ++m_contentRevision;
   if (!CommandTarget::ExecuteCommand(id)) return false;
   if (!m_printing) UpdateScrollRanges();
   return true;
@@ -315,21 +321,13 @@ void CViewBase::DrawVisibilityIcon(DrawContext& dc, int bitmapResource, const Re
 
 // ---------------------------------------------------------------- visibility
 
-bool CViewBase::IsRectVisible(const Rect& r) const {
-  if (m_printing) {
-    // Only the tile of the page being printed: every element is drawn on
-    // the pages it reaches and tested, nothing more, on the others.
-    const Rect& t = m_printTile;
-    if (r.right < t.left || r.bottom > t.top || r.left > t.right) return false;
-    return r.top >= t.bottom;
-  }
-  const int x0 = PixelsToTwipsX(m_scrollX);
-  const int y0 = PixelsToTwipsY(-m_scrollY);
-  const int w = MulDiv(m_clientSize.cx, 100, m_zoom);
-  const int h = MulDiv(m_clientSize.cy, 100, m_zoom);
-  if (r.right < x0 || r.bottom > y0 || r.left > x0 + w) return false;
-  return r.top >= y0 + h;
+Rect CViewBase::GetVisibleArea() const {
+  // Only the tile of the page being printed: every element is drawn on the
+  // pages it reaches and tested, nothing more, on the others.
+  return m_printing ? m_printTile : GetVisibleRect();
 }
+
+bool CViewBase::IsRectVisible(const Rect& r) const { return Meets(r, GetVisibleArea()); }
 
 bool CViewBase::IsPointVisible(Point p) const { return IsRectVisible(Rect(p.x, p.y, p.x, p.y)); }
 
@@ -643,9 +641,11 @@ void CViewBase::OnMouseMove(const MouseEvent& e) {
 }
 
 void CViewBase::HandleMouse(const MouseEvent& e) {
+  if (e.action != MouseAction::Move) ++m_contentRevision;
   if (m_tracker.IsTracking()) {
     if (e.action == MouseAction::Move) {
-      if (m_tracker.Move(e.pos)) Invalidate(false);
+      // The frame moves over the diagram; the diagram waits for the release.
+      if (m_tracker.Move(e.pos)) InvalidateView();
     } else if (e.action == MouseAction::Release && e.button == MouseButton::Left) {
       FinishTracking(m_tracker.End(e.pos));
     } else if ((e.action == MouseAction::Press || e.action == MouseAction::DoubleClick) &&
@@ -683,6 +683,7 @@ void CViewBase::AfterInput() {
 }
 
 void CViewBase::HandleKey(const KeyEvent& e) {
+  ++m_contentRevision;
   if (m_tracker.IsTracking()) {
     if (e.press && e.key == vk::Escape) CancelTracking();
     AfterInput();
@@ -704,11 +705,13 @@ void CViewBase::HandleFocus(const FocusEvent& e) {
 
 void CViewBase::HandleContextMenu(const ContextMenuEvent& e) {
   if (m_tracker.IsTracking()) return;
+  ++m_contentRevision;
   OnContextMenu(e);
   AfterInput();
 }
 
 void CViewBase::HandleCaptureLost() {
+  ++m_contentRevision;
   CancelTracking();
   OnCaptureLost();
 }

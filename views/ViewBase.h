@@ -69,7 +69,10 @@ class CViewBase : public CDrawServices, public CommandTarget {
   static Size GetPrintablePageSize();
 
   // --- commit protocol ---
-  virtual void SetDiagram(CDiagramBase* diagram) { m_diagram = diagram; }
+  virtual void SetDiagram(CDiagramBase* diagram) {
+    m_diagram = diagram;
+    ++m_contentRevision;
+  }
   virtual bool IsDiagramModified() { return false; }
   virtual CDiagramBase* CommitDiagram() { return nullptr; }
   virtual bool QueryCommitDiagram() { return true; }
@@ -88,6 +91,15 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point GetScrollOrigin() const override { return m_printing ? m_printOrigin : m_scrollOrigin; }
   bool IsRectVisible(const Rect& logical) const override;
   bool IsPointVisible(Point logical) const override;
+  // What IsRectVisible tests against, in logical units: the part of the
+  // diagram the window shows, or the tile of the page being printed.  A
+  // drawing pass takes it once and tests its elements with Meets.
+  Rect GetVisibleArea() const;
+  // IsRectVisible for a rectangle and an area from GetVisibleArea.
+  static bool Meets(const Rect& logical, const Rect& area) {
+    if (logical.right < area.left || logical.bottom > area.top || logical.left > area.right) return false;
+    return logical.top >= area.bottom;
+  }
   bool IsPointInRange(Point drawing) const override;
   void DrawClippedLine(DrawContext& dc, int x1, int y1, int x2, int y2) override;
   void DrawArrowLine(DrawContext& dc, int x1, int y1, int x2, int y2, int headLength, int flags, const LogPen* pen,
@@ -256,6 +268,12 @@ class CViewBase : public CDrawServices, public CommandTarget {
   Point GetLastRightClick() const { return m_lastRightClick; }
   // Printing without a page under way shows the whole diagram area.
   void SetPrinting(bool on);
+  // Counts what may have changed the diagram's elements: every repaint
+  // asked for with Invalidate, every input but mouse moves, every command,
+  // update and new diagram, the start and end of printing.  While it stands
+  // still (the window scrolled or exposed, a frame dragged, the pages of a
+  // printout), a view may keep what it found out about its elements.
+  unsigned GetContentRevision() const { return m_contentRevision; }
   void SetClassInfoMode(bool on) { m_classInfoMode = on; }
   int GetHeaderBand() const { return m_headerBand; }
   int GetFooterBand() const { return m_footerBand; }
@@ -267,7 +285,11 @@ class CViewBase : public CDrawServices, public CommandTarget {
   }
 
  protected:
+  // A repaint because something shown may have changed.
   void Invalidate(bool erase = false);
+  // A repaint of the same diagram seen otherwise: scrolled, or with a frame
+  // dragged over it.
+  void InvalidateView();
   const COptions& Options() const;
   // A rectangle in drawing units (zoomed, before the scroll shift) as
   // tracker pixels, and tracker pixels back to model units.
@@ -277,11 +299,12 @@ class CViewBase : public CDrawServices, public CommandTarget {
   static Rect KeepInDiagramArea(const Rect& r);
   Rect DrawingToTrackerPixels(const Rect& drawing) const;
   Rect TrackerPixelsToModel(const Rect& pixels) const;
+  // The diagram's extent in logical units (x and y positive): what its
+  // elements and its information block reach.  A view that finds it while
+  // it draws may answer from its last drawing pass.
+  virtual Size GetDiagramExtent() const;
   // The diagram's extent in unzoomed pixels.
   Size GetExtentPixels() const;
-  // The diagram's extent in logical units (x and y positive): what its
-  // elements and its information block reach.
-  virtual Size GetDiagramExtent() const;
   void SetInfoSelected(bool on);
 
   CSelectionTracker m_tracker;
@@ -319,6 +342,8 @@ class CViewBase : public CDrawServices, public CommandTarget {
   // elements subtract and the tile of the diagram that the page shows.
   Point m_printOrigin;
   Rect m_printTile;
+
+  unsigned m_contentRevision = 0;
 
   CViewWindow* m_window = nullptr;  // not owned
   CProjectServices* m_project = nullptr;

@@ -92,6 +92,7 @@ bool CViewBase::OnPreparePrinting(CPrintInfo& info) {
 void CViewBase::OnBeginPrinting(DrawContext& dc, CPrintInfo& info) {
   (void)dc;
   SetPrinting(true);
+  ++m_contentRevision;
   BeginPrintRun();
   if (m_classInfoMode) return;
   // The page printed on may not be the one the pages were counted for (the

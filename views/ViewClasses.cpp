@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <climits>
+#include <cstdlib>
 
 #include "model/Class.h"
 #include "model/Connection.h"
@@ -9,6 +11,7 @@
 #include "model/ElementDiagramInfo.h"
 #include "model/ElementInfoBox.h"
 #include "model/ProjectServices.h"
+#include "model/Options.h"
 #include "model/ClassDialogRequests.h"
 #include "views/GeneratorRequests.h"
 #include "views/ImportHeadersRequest.h"
@@ -140,6 +143,9 @@ void CViewClasses::SetDiagram(CDiagramBase* diagram) {
   CancelModes();
   CViewBase::SetDiagram(diagram);
   m_diagram = dynamic_cast<CDiagramClasses*>(diagram);
+  m_hasDrawnExtent = false;
+  // Another view may have measured the elements at another zoom.
+  m_measuredZoom = 0;
   m_info.SetDiagram(diagram);
   TellFrame();
 }
@@ -196,7 +202,18 @@ Size CViewClasses::GetVisibilityIconSize(int bitmapResource) const {
 }
 
 void CViewClasses::OnUpdate() {
-  if (m_diagram) m_diagram->InvalidateAll();
+  // Sizes follow the zoom, the fonts and texts of the options and the
+  // view's display modes: only when one of them changed is every element
+  // measured again.  Whatever changes one element's size marks that element
+  // itself.
+  const COptions& options = Options();
+  const std::array<int, 4> modes{m_compartmentMode, m_showStereotypes, m_attributeMode, m_operationMode};
+  if (m_diagram && (GetZoom() != m_measuredZoom || modes != m_measuredModes || !(options == m_measuredOptions))) {
+    m_diagram->InvalidateAll();
+    m_measuredZoom = GetZoom();
+    m_measuredModes = modes;
+    m_measuredOptions.CopyFrom(options);
+  }
   const int resources[2] = {visibilityicon::Private, visibilityicon::Public};
   for (int i = 0; i < 2; ++i) {
     // Without the bitmap the class boxes still leave room for a 16 by 16 icon.
@@ -213,21 +230,41 @@ void CViewClasses::OnDraw(DrawContext& dc) {
   if (!IsPrinting() && IsPageRasterShown()) DrawPageRaster(dc);
   DrawDiagramInfo(dc);
   if (!m_diagram) return;
-  for (CClass* c : m_diagram->GetClasses()) c->Draw(dc, *this);
-  for (CConnection* c : m_diagram->GetConnections()) c->Draw(dc, *this);
-  for (CElementInfoBox* b : m_diagram->GetInfoBoxes()) b->Draw(dc, *this);
+  const Rect area = GetVisibleArea();
+  const TilesKey key = CurrentTilesKey();
+  // A paint of an unchanged diagram (scrolled, exposed, a frame dragged,
+  // the next page of a printout) needs only the elements of its part; the
+  // first one after a change looks at every element, and the next one sorts
+  // them into tiles.
+  if (!m_tiles.built && key == m_tiles.lastPaint) IndexTiles(area);
+  if (m_tiles.built && key == m_tiles.key) {
+    m_tiles.index.Collect(area, m_tiles.found);
+  } else {
+    m_tiles.built = false;
+    m_tiles.found.clear();
+  }
+  if (m_tiles.built) DrawTile(dc);
+  else DrawElements(dc, area);
+  m_tiles.lastPaint = key;
 
   // Selection marks and frames belong to the screen.
   if (IsPrinting()) return;
   if (m_selectedClass) {
     // Every marked class gets a dotted frame (the marks are what a
     // part-model export takes).
-    for (CClass* c : m_diagram->GetClasses()) {
-      if (!c->IsSelected()) continue;
-      CSelectionTracker mark;
-      mark.SetStyle(trackerstyle::DottedLine);
-      mark.SetRect(ToTrackerPixels(c->GetDeviceRect()));
-      mark.Draw(dc, TwipsPer1000PixelsX(), TwipsPer1000PixelsY());
+    auto mark = [&](const CClass* c) {
+      if (!c->IsSelected() || !Meets(c->GetRect(), area)) return;
+      CSelectionTracker frame;
+      frame.SetStyle(trackerstyle::DottedLine);
+      frame.SetRect(ToTrackerPixels(c->GetDeviceRect()));
+      frame.Draw(dc, TwipsPer1000PixelsX(), TwipsPer1000PixelsY());
+    };
+    const auto& classes = m_diagram->GetClasses();
+    if (m_tiles.built) {
+      for (int n : m_tiles.found)
+        if (std::size_t(n) < classes.size()) mark(classes[std::size_t(n)]);
+    } else {
+      for (const CClass* c : classes) mark(c);
     }
   }
   if (m_draggedConnection) m_draggedConnection->DrawSegmentDrag(dc, *this);
@@ -240,6 +277,86 @@ void CViewClasses::OnDraw(DrawContext& dc) {
     UpdateInfoTracker();
   } else {
     m_tracker.SetVisible(false);
+  }
+}
+
+int CViewClasses::ConnectionLabelHeight() { return GetElementFont(kTextConnections).height; }
+
+CViewClasses::TilesKey CViewClasses::CurrentTilesKey() {
+  return TilesKey{GetContentRevision(),
+                  IsPrinting(),
+                  GetZoom(),
+                  ConnectionLabelHeight(),
+                  m_diagram->GetClassCount(),
+                  m_diagram->GetConnectionCount(),
+                  int(m_diagram->GetInfoBoxes().size())};
+}
+
+void CViewClasses::DrawElements(DrawContext& dc, const Rect& area) {
+  // An element laid out before tells where it is by its rectangle or route
+  // alone: outside the visible part it needs no work at all.  The others
+  // draw themselves, which lays them out first.  The extent comes with the
+  // pass: it is the classes' as measured.
+  Point extent;
+  for (CClass* c : m_diagram->GetClasses()) {
+    if (c->NeedsLayout() || Meets(c->GetRect(), area)) c->Draw(dc, *this);
+    const Rect r = c->GetRect();
+    extent.x = std::max(extent.x, r.right);
+    extent.y = std::max(extent.y, std::abs(r.bottom));
+  }
+  m_drawnExtent = Size(extent.x, extent.y);
+  m_hasDrawnExtent = true;
+  const int labelHeight = ConnectionLabelHeight();
+  for (CConnection* c : m_diagram->GetConnections())
+    if (c->NeedsLayout() || Meets(c->DrawnReach(labelHeight, GetZoom()), area)) c->Draw(dc, *this);
+  for (CElementInfoBox* b : m_diagram->GetInfoBoxes())
+    if (b->NeedsLayout() || Meets(b->GetRect(), area)) b->Draw(dc, *this);
+}
+
+Size CViewClasses::GetDiagramExtent() const {
+  if (!m_diagram) return Size();
+  if (!m_hasDrawnExtent) return m_diagram->GetExtent();
+  Point extent;
+  m_diagram->GetInfoExtent(extent);
+  return Size(std::max(extent.x, m_drawnExtent.cx), std::max(extent.y, m_drawnExtent.cy));
+}
+
+void CViewClasses::IndexTiles(const Rect& tile) {
+  // Numbered in drawing order: the classes, then the connections, then the
+  // notes.  Whatever still needs layout is drawn in every tile, which lays
+  // it out where it is shown.
+  const auto& classes = m_diagram->GetClasses();
+  const auto& connections = m_diagram->GetConnections();
+  const auto& boxes = m_diagram->GetInfoBoxes();
+  const Rect everywhere(INT_MIN / 2, INT_MAX / 2, INT_MAX / 2, INT_MIN / 2);
+  m_tiles.index.Reset(Size(tile.right - tile.left, tile.top - tile.bottom));
+  int number = 0;
+  for (const CClass* c : classes) m_tiles.index.Add(number++, c->NeedsLayout() ? everywhere : c->GetRect());
+  const int labelHeight = ConnectionLabelHeight();
+  for (const CConnection* c : connections) {
+    if (c->NeedsLayout())
+      m_tiles.index.Add(number, everywhere);
+    // A connection without a route draws nothing anywhere.
+    else if (c->IsRouteValid() == 1 && c->GetBendPoints().size() >= 2)
+      m_tiles.index.Add(number, c->DrawnReach(labelHeight, GetZoom()));
+    ++number;
+  }
+  for (const CElementInfoBox* b : boxes) m_tiles.index.Add(number++, b->NeedsLayout() ? everywhere : b->GetRect());
+  m_tiles.key = m_tiles.lastPaint;
+  m_tiles.built = true;
+}
+
+void CViewClasses::DrawTile(DrawContext& dc) {
+  const auto& classes = m_diagram->GetClasses();
+  const auto& connections = m_diagram->GetConnections();
+  const auto& boxes = m_diagram->GetInfoBoxes();
+  const std::size_t firstConnection = classes.size();
+  const std::size_t firstBox = firstConnection + connections.size();
+  for (int n : m_tiles.found) {
+    const std::size_t i = std::size_t(n);
+    if (i < firstConnection) classes[i]->Draw(dc, *this);
+    else if (i < firstBox) connections[i - firstConnection]->Draw(dc, *this);
+    else boxes[i - firstBox]->Draw(dc, *this);
   }
 }
 
@@ -388,8 +505,9 @@ bool CViewClasses::IsTracking() const { return CViewBase::IsTracking() || m_drag
 void CViewClasses::OnMouseMove(const MouseEvent& e) {
   if (m_draggedConnection) {
     const Point p = ClientToDiagram(e.pos);
+    // Rubber lines over the diagram; the route changes on the release.
     m_draggedConnection->MoveSegmentDrag(p.x, p.y);
-    Invalidate(false);
+    InvalidateView();
     return;
   }
   CViewWindow* w = GetWindow();
@@ -924,10 +1042,12 @@ void CViewClasses::TransferClasses(const DesignTransferRequest::Progress& before
     classes = m_diagram->GetClasses();
   }
   bool transferred = false;
+  // The design names are looked up, not searched, once per class.
+  std::unordered_set<std::string> designNames = CClass::DesignClassNames();
   for (CClass* c : classes) {
     if (beforeEachClass) beforeEachClass(*c);
     // A name clash is reported by the class itself; the others go on.
-    if (c->TransferToDesign() == TransferResult::Transferred) transferred = true;
+    if (c->TransferToDesign(designNames) == TransferResult::Transferred) transferred = true;
   }
   if (transferred) MarkModified();
   UpdateAllViews();

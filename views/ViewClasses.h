@@ -12,10 +12,13 @@
 // the tracker (move only), a press on a selected connection starts a
 // segment drag that follows the moves until the release; Escape, a right
 // click or a lost capture cancel either.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "model/Options.h"
 #include "views/ClassViewRequests.h"
+#include "views/TileIndex.h"
 #include "views/ViewBase.h"
 #include "views/ViewDocumentHooks.h"
 #include "views/ViewFrameHooks.h"
@@ -83,6 +86,9 @@ class CViewClasses : public CViewBase {
 
   // --- drawing and updates ---
   void OnDraw(DrawContext& dc) override;
+  // The extent as the last drawing pass measured the classes (the diagram's
+  // own before the first).
+  Size GetDiagramExtent() const override;
   // Lays every element out again and takes the icon sizes to the zoom.
   void OnUpdate() override;
 
@@ -186,6 +192,21 @@ class CViewClasses : public CViewBase {
 
  private:
   void RegisterCommands();
+  // What the elements' places depend on besides the elements themselves.
+  struct TilesKey {
+    unsigned revision = ~0u;
+    bool printing = false;
+    int zoom = 0, labelHeight = 0;
+    int classes = 0, connections = 0, boxes = 0;
+    bool operator==(const TilesKey&) const = default;
+  };
+  TilesKey CurrentTilesKey();
+  // Drawing: every element that needs layout or meets the area, or, while
+  // the diagram stands still, those that the index finds for the area.
+  void DrawElements(DrawContext& dc, const Rect& area);
+  void IndexTiles(const Rect& tile);
+  void DrawTile(DrawContext& dc);
+  int ConnectionLabelHeight();
   CViewFrameHooks* Hooks() const { return m_hooks ? m_hooks : GetViewFrameHooks(); }
   CViewDocumentHooks* DocumentHooks() const;
   // The document of a design diagram whose project has a file, after the
@@ -235,8 +256,24 @@ class CViewClasses : public CViewBase {
   CClass* m_selectedClass = nullptr;
   int m_pending = 0;
   CConnection* m_draggedConnection = nullptr;  // while a segment drag runs
+  Size m_drawnExtent;
+  bool m_hasDrawnExtent = false;
+  // What the elements were last measured for as a whole (0: not yet).
+  int m_measuredZoom = 0;
+  std::array<int, 4> m_measuredModes{};
+  COptions m_measuredOptions;
   CViewFrameHooks* m_hooks = nullptr;
   CViewDocumentHooks* m_documentHooks = nullptr;
+
+  // The elements of the diagram by tile, as they stood for `key`; the key
+  // of the last paint; the elements the index found for this one.
+  struct Tiles {
+    CTileIndex index;
+    bool built = false;
+    TilesKey key;
+    TilesKey lastPaint;
+    std::vector<int> found;
+  } m_tiles;
 
   // The class-information printout: the chosen classes (positions in the
   // class list) and where the printout stands.  The cursors hold the last

@@ -120,6 +120,31 @@ std::string Bytes1252(const std::string& utf8) {
   return b ? *b : utf8;
 }
 
+}  // namespace
+
+// While the document stores or reads its file, the general class diagrams
+// are known instead of searched: storing finds them once, reading takes each
+// as it arrives.
+class CDocProject::GeneralDiagramsKnown {
+ public:
+  GeneralDiagramsKnown(CDocProject& doc, bool storing) : m_doc(doc) {
+    doc.m_general[0] = storing ? doc.FindGeneralClassDiagram(0) : nullptr;
+    doc.m_general[1] = storing ? doc.FindGeneralClassDiagram(1) : nullptr;
+    doc.m_generalKnown = true;
+  }
+  ~GeneralDiagramsKnown() {
+    m_doc.m_generalKnown = false;
+    m_doc.m_general[0] = m_doc.m_general[1] = nullptr;
+  }
+  GeneralDiagramsKnown(const GeneralDiagramsKnown&) = delete;
+  GeneralDiagramsKnown& operator=(const GeneralDiagramsKnown&) = delete;
+
+ private:
+  CDocProject& m_doc;
+};
+
+namespace {
+
 // Resets a pointer when the scope ends, also by an exception.
 class SerializingScope {
  public:
@@ -351,6 +376,9 @@ CDiagramBase* CDocProject::FindDiagramByName(const std::string& name) const {
 }
 
 CDiagramClasses* CDocProject::FindGeneralClassDiagram(int analysis) const {
+  // While the file is stored or read, every class record asks: the answer
+  // is kept then instead of being searched for each.
+  if (m_generalKnown) return m_general[analysis ? 1 : 0];
   const int model = analysis ? kModelAnalysis : kModelDesign;
   for (CDiagramBase* d : m_diagrams)
     if (d->IsGeneral() == 1 && d->IsAnalysis() == model && d->IsClassDiagram()) return static_cast<CDiagramClasses*>(d);
@@ -430,11 +458,10 @@ void CDocProject::UpdateAllViews() {
 void CDocProject::DeleteContents() {
   if (m_windows) m_windows->SetMainCaption(LoadString(kIdsProductName));
   m_serializing = nullptr;
-  while (!m_diagrams.empty()) {
-    CDiagramBase* d = m_diagrams.front();
-    m_diagrams.erase(m_diagrams.begin());
-    delete d;
-  }
+  // Taken out as a whole, then deleted from the first on.
+  std::vector<CDiagramBase*> doomed;
+  doomed.swap(m_diagrams);
+  for (CDiagramBase* d : doomed) delete d;
 }
 
 std::vector<CProjectView*> CDocProject::Views() const {
@@ -448,6 +475,7 @@ void CDocProject::CommitAllViews() {
 // ---- project file --------------------------------------------------------------
 
 void CDocProject::Serialize(Archive& ar) {
+  GeneralDiagramsKnown known(*this, ar.IsStoring());
   if (ar.IsStoring()) {
     m_options.Serialize(ar);
     ar.WriteString(kVersionKey);
@@ -501,6 +529,11 @@ void CDocProject::Serialize(Archive& ar) {
       diagram->Serialize(ar);
     }
     if (topLevel == 1) top = diagram.get();
+    // The first general class diagram of each model is the one records find.
+    if (diagram->IsClassDiagram() && diagram->IsGeneral() == 1)
+      for (int analysis : {0, 1})
+        if (!m_general[analysis] && diagram->IsAnalysis() == (analysis ? kModelAnalysis : kModelDesign))
+          m_general[analysis] = static_cast<CDiagramClasses*>(diagram.get());
     m_diagrams.push_back(diagram.release());
   }
   UpdateWorkspace();

@@ -191,6 +191,7 @@ class CDocProject : public CProjectServices,
   bool RunModelCompiler(const std::string& directory);
 
  private:
+  class GeneralDiagramsKnown;
   void WriteViewSettings() const;
   std::string DefaultFileName(const char* extension) const;
   void CommitAllViews();
@@ -204,6 +205,10 @@ class CDocProject : public CProjectServices,
   LogPen m_pens[4];
   CProjectWindows* m_windows = nullptr;
   CDiagramBase* m_serializing = nullptr;
+  // The general design (0) and analysis (1) class diagrams while the file
+  // is stored or read (m_generalKnown).
+  CDiagramClasses* m_general[2] = {nullptr, nullptr};
+  bool m_generalKnown = false;
   COptions m_options;
   std::string m_authors;
   std::string m_description;

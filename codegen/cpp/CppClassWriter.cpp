@@ -27,9 +27,9 @@ void OperationDeclarations(CTextWriter& out, const CClass& c, int visibility) {
 
 void AccessorDeclarations(CTextWriter& out, const CClass& c) {
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a)) out.Write("\t\tvoid set" + a->GetName() + "(" + a->GetType() + " Init);\n");
+    if (codegen::IsWritten(a)) out.Write("\t\tvoid set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init);\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a)) out.Write("\t\t" + a->GetType() + " get" + a->GetName() + "();\n ");
+    if (codegen::IsWritten(a)) out.Write("\t\t" + codegen::DeclaredType(a->GetType()) + " get" + a->GetName() + "();\n ");
 }
 
 void AttributeDeclarations(CTextWriter& out, const CClass& c, int visibility) {
@@ -37,7 +37,7 @@ void AttributeDeclarations(CTextWriter& out, const CClass& c, int visibility) {
     if (!codegen::IsWritten(a) || a->GetVisibility() != visibility) continue;
     out.Write("\t\t");
     if (a->IsClassScope()) out.Write("static ");
-    out.Write(a->GetType().empty() ? std::string("void ") : a->GetType() + " ");
+    out.Write(codegen::DeclaredType(a->GetType()) + " ");
     out.Write(a->GetName() + ";\n");
     if (!a->GetDescription().empty()) {
       out.Write("\t\t/** Beschreibung : \n").CommentLines(a->GetDescription(), 2).Write("\t\t*/\n");
@@ -87,11 +87,11 @@ void AccessorDefinitions(CTextWriter& out, const CClass& c) {
   const std::string& name = c.GetName();
   for (const CAttribut* a : c.GetAttributes())
     if (codegen::IsWritten(a))
-      out.Write("void " + name + "::set" + a->GetName() + "(" + a->GetType() + " Init)\n{\n\t" + a->GetName() +
+      out.Write("void " + name + "::set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init)\n{\n\t" + a->GetName() +
                 " = Init;\n}\n\n");
   for (const CAttribut* a : c.GetAttributes())
     if (codegen::IsWritten(a))
-      out.Write(a->GetType() + " " + name + "::get" + a->GetName() + "()\n{\n\treturn " + a->GetName() + ";\n}\n\n");
+      out.Write(codegen::DeclaredType(a->GetType()) + " " + name + "::get" + a->GetName() + "()\n{\n\treturn " + a->GetName() + ";\n}\n\n");
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ std::string BuildImplementation(const CClass& c) {
   out.Write("#include \"" + name + ".h\"\n\n");
   for (const CAttribut* a : c.GetAttributes()) {
     if (!codegen::IsWritten(a) || !a->IsClassScope()) continue;
-    out.Write(a->GetType() + " " + name + "::" + a->GetName());
+    out.Write(codegen::DeclaredType(a->GetType()) + " " + name + "::" + a->GetName());
     if (!a->GetInitialValue().empty()) out.Write(" = " + a->GetInitialValue());
     out.Write(";\n\n");
   }

@@ -30,16 +30,16 @@ std::string ClassFileType(const std::string& modelType) {
   return type == "Date" ? "java.util.Date" : type;
 }
 
-std::string TypeOrInt(const std::string& type) { return type.empty() ? "int" : ClassFileType(type); }
+std::string TypeOrInt(const std::string& type) { return ClassFileType(codegen::DeclaredType(type)); }
 
-// "(int a, void b)": each parameter's Java type ("void" when it has none)
+// "(int a, double b)": each parameter's Java type (int when it has none)
 // and name; Java has no default values.
 std::string ParameterList(const COperation& o) {
   std::string list = "(";
   for (const CParameter* p : o.GetParameters()) {
     if (!p) continue;
     if (list.size() > 1) list += ", ";
-    list += (p->GetType().empty() ? std::string("void") : ClassFileType(p->GetType())) + " " + p->GetName();
+    list += TypeOrInt(p->GetType()) + " " + p->GetName();
   }
   return list + ")";
 }
@@ -66,7 +66,10 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     if (first) out.Write("\n");
     first = false;
     const bool constructor = o->GetType().empty();
-    const bool abstract = o->IsAbstract() != 0;
+    // Java has abstract methods in abstract classes only; in any other
+    // class the operation is an ordinary method, as C++ has it virtual
+    // with a body.
+    const bool abstract = o->IsAbstract() != 0 && c.IsAbstract() != 0;
     if (!o->GetDescription().empty()) JavaCommentLines(out.Write("\t/**\n"), o->GetDescription(), 1).Write("\t*/\n");
     out.Write("\t" + Keyword(visibility));
     if (o->IsClassScope()) out.Write("static ");

@@ -133,7 +133,10 @@ void WriteAttribute(CTextWriter& out, const CAttribut& a, int tabs) {
 
 void WriteComposition(CTextWriter& out, const CConnection& k, int tabs) {
   const std::string& name = k.GetName();
-  Line(out, tabs, "ATTRIBUTE " + MakeIdentifier(codegen::EndName(k.GetEnd2())) + " " + MakeIdentifier(name));
+  const std::string part = codegen::EndName(k.GetEnd2());
+  // A composition drawn without a name still needs one for its attribute;
+  // like a role left empty it is "to_" and the far class.
+  Line(out, tabs, "ATTRIBUTE " + MakeIdentifier(part) + " " + MakeIdentifier(name.empty() ? "to_" + part : name));
   Line(out, tabs, "(");
   Line(out, tabs, "  ERGNAME " + QuotedText(name));
   Line(out, tabs, "  PERSISTENT TRUE");

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -137,6 +138,23 @@ class Archive {
     if (IsStoring()) WriteInt(std::int32_t(v)); else v = std::uint32_t(ReadInt());
   }
 
+  // The position of `item` in `list` (its first, -1 when absent), for
+  // records that each name an item of a list (the twin index of every
+  // class): the positions are made at the first look-up of the list and
+  // kept with the archive, which stores the lists without changing them.
+  template <class T>
+  int PositionIn(const std::vector<T*>& list, const T* item) const {
+    auto found = m_positions.find(&list);
+    if (found == m_positions.end()) {
+      Positions& made = m_positions[&list];
+      made.reserve(list.size());
+      for (std::size_t i = 0; i < list.size(); ++i) made.emplace(list[i], int(i));
+      found = m_positions.find(&list);
+    }
+    auto it = found->second.find(item);
+    return it == found->second.end() ? -1 : it->second;
+  }
+
   std::size_t Remaining() const { return m_bytes.size() - m_pos; }
   std::size_t Position() const { return m_pos; }
   const std::vector<std::uint8_t>& GetBytes() const { return m_bytes; }
@@ -174,4 +192,6 @@ class Archive {
   std::uint32_t m_nextIndex = 1;
   std::map<std::string, std::uint32_t> m_writtenClasses;
   std::map<std::uint32_t, std::string> m_readClasses;
+  using Positions = std::unordered_map<const void*, int>;
+  mutable std::map<const void*, Positions> m_positions;
 };

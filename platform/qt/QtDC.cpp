@@ -128,8 +128,15 @@ QFont QtDC::MakeFont(const LogFont& f) const {
 }
 
 void QtDC::ApplyFont() {
-  m_qfont = MakeFont(m_state.font);
-  m_painter.setFont(m_qfont);
+  // Elements select a handful of fonts over and over; each is made once.
+  std::size_t i = 0;
+  while (i < m_fonts.size() && !(m_fonts[i].log == m_state.font)) ++i;
+  if (i == m_fonts.size()) {
+    QFont font = MakeFont(m_state.font);
+    m_fonts.push_back(MadeFont{m_state.font, font, QFontMetricsF(font, m_painter.device())});
+  }
+  m_font = i;
+  m_painter.setFont(m_fonts[i].font);
 }
 
 LogPen QtDC::SelectPen(const LogPen& pen) {
@@ -241,7 +248,7 @@ void QtDC::FillSolidRect(const Rect& rc, COLORREF c) {
 
 void QtDC::TextOut(int x, int y, const std::string& text) {
   const QString s = ToQString(text);
-  const QFontMetricsF fm(m_qfont, m_painter.device());
+  const QFontMetricsF& fm = Metrics();
   const QPoint p = Map(x, y);
   if (m_state.bkMode == bkmode::Opaque)
     m_painter.fillRect(QRectF(p.x(), p.y(), fm.horizontalAdvance(s), fm.height()), ToQColor(m_state.bkColor));
@@ -252,7 +259,7 @@ void QtDC::TextOut(int x, int y, const std::string& text) {
 }
 
 int QtDC::DrawText(const std::string& text, Rect& rect, unsigned flags) {
-  const QFontMetricsF fm(m_qfont, m_painter.device());
+  const QFontMetricsF& fm = Metrics();
   QString s = (flags & dt::SingleLine) ? ToQString(text) : TextLines(text);
   if (flags & dt::SingleLine) s.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QRect box = MapRect(rect.left, rect.top, rect.right, rect.bottom).adjusted(0, 0, 1, 1);
@@ -288,7 +295,7 @@ int QtDC::DrawText(const std::string& text, Rect& rect, unsigned flags) {
 }
 
 Size QtDC::GetTextExtent(const std::string& text) const {
-  const QFontMetricsF fm(m_qfont, m_painter.device());
+  const QFontMetricsF& fm = Metrics();
   return {ToTwipsX(fm.horizontalAdvance(ToQString(text))), ToTwipsY(fm.height())};
 }
 

@@ -7,7 +7,9 @@
 // height in twips; a face that is not installed ("Arial") is substituted by
 // fontconfig while the font keeps its stored name.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/DrawContext.h"
@@ -55,6 +57,9 @@ class QtDC : public DrawContext {
 
   // The Qt font of a font entry on this device (for tests and widgets).
   QFont MakeFont(const LogFont& font) const;
+  // How many fonts the context has made: each font is made once, however
+  // often the elements select it again.
+  std::size_t FontsMade() const { return m_fonts.size(); }
   // Device position of a drawing point.
   QPoint Map(int x, int y) const;
 
@@ -75,10 +80,19 @@ class QtDC : public DrawContext {
   int ToTwipsX(double px) const;
   int ToTwipsY(double py) const;
 
+  // A font made for this device, with its metrics.
+  struct MadeFont {
+    LogFont log;
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  const QFontMetricsF& Metrics() const { return m_fonts[m_font].metrics; }
+
   QPainter& m_painter;
   bool m_printing;
   int m_dpiX, m_dpiY;
   State m_state;
-  QFont m_qfont;
+  std::vector<MadeFont> m_fonts;
+  std::size_t m_font = 0;  // the selected one in m_fonts
   std::vector<State> m_saved;
 };

@@ -179,12 +179,15 @@ TEST(ClassWriters, AttributesByScopeStartValueAndType) {
   D::Operation(c, {"Zaehler", ""});
   const Texts t = Generate(c, d.diagram);
   EXPECT_HAS(t.header, "\t\t//Attribute\n\t\tstatic int Anzahl;\n");
-  EXPECT_HAS(t.header, "\t\tvoid Ohne;\n");
-  EXPECT_HAS(t.header, "\t\tvoid setOhne( Init);\n");
+  // Without a type an attribute is an int, in C++ as in Java.
+  EXPECT_HAS(t.header, "\t\tint Ohne;\n");
+  EXPECT_HAS(t.header, "\t\tvoid setOhne(int Init);\n\t\tint getAnzahl();\n");
+  EXPECT_HAS(t.header, "\t\tint getOhne();\n");
   EXPECT_HAS(t.implementation, "#include \"Zaehler.h\"\n\nint Zaehler::Anzahl;\n\nint Zaehler::Start = 5;\n\n////");
   // Only instance attributes are set in the constructor.
   EXPECT_HAS(t.implementation, "Zaehler::Zaehler()\n{\n\tWert = 3;\n}\n\n");
-  EXPECT_HAS(t.implementation, " Zaehler::getOhne()\n{\n\treturn Ohne;\n}\n\n");
+  EXPECT_HAS(t.implementation, "void Zaehler::setOhne(int Init)\n{\n\tOhne = Init;\n}\n\n");
+  EXPECT_HAS(t.implementation, "\nint Zaehler::getOhne()\n{\n\treturn Ohne;\n}\n\n");
   EXPECT_HAS(t.java, "\n\tpublic static int Anzahl;\n");
   EXPECT_HAS(t.java, "\n\tprotected static int Start;\n");
   EXPECT_HAS(t.java, "\n\tprivate long Wert = 3;\n");
@@ -201,15 +204,24 @@ TEST(ClassWriters, OperationsAbstractStaticAndWithoutImplementation) {
                    "", 1});
   D::Operation(c, {"Anzahl", "int", kVisibilityPrivate, {}, "", "Zählt.", 0, 1});
   const Texts t = Generate(c, d.diagram);
-  EXPECT_HAS(t.header, "\t\tvirtual double Flaeche(void a, int b = 2);\n");
+  // A parameter without a type is an int.
+  EXPECT_HAS(t.header, "\t\tvirtual double Flaeche(int a, int b = 2);\n");
   EXPECT_HAS(t.header, "\t\tstatic int Anzahl();\n");
-  EXPECT_HAS(t.implementation, "double Form::Flaeche(void a, int b)\n{\n\n}\n\n");
+  EXPECT_HAS(t.implementation, "double Form::Flaeche(int a, int b)\n{\n\n}\n\n");
   EXPECT_HAS(t.implementation, "/* Beschreibung der Funktion : Anzahl\nZählt.\n*/\nint Form::Anzahl()\n{\n\n}\n\n");
   EXPECT_HAS(t.java, "public abstract class Form\n{");
-  EXPECT_HAS(t.java, "\n\tpublic abstract double Flaeche(void a, int b);\n");
+  EXPECT_HAS(t.java, "\n\tpublic abstract double Flaeche(int a, int b);\n");
   // Without an implementation a Java method still returns a value.
   EXPECT_HAS(t.java, "\n\t/**\n\tZählt.\n\t*/\n\tprivate static int Anzahl()\n\t{\n\t\treturn 0;\n\t}\n");
   EXPECT_HAS(t.java, " * @author      unnamed\n * @version     unknown, \n");
+
+  // Java has abstract methods in abstract classes only: in a class that is
+  // not, the operation is an ordinary method; C++ keeps it virtual.
+  c.SetAbstract(0);
+  const Texts concrete = Generate(c, d.diagram);
+  EXPECT_HAS(concrete.header, "\t\tvirtual double Flaeche(int a, int b = 2);\n");
+  EXPECT_HAS(concrete.java, "public class Form\n{");
+  EXPECT_HAS(concrete.java, "\n\tpublic double Flaeche(int a, int b)\n\t{\n\t\treturn 0;\n\t}\n");
 }
 
 // The type list's built-in names that Java lacks get the nearest Java type

@@ -154,6 +154,10 @@ TEST(VxmText, ConnectionsOfAClass) {
   CConnection& haelt = d.Connect(kunde, adresse, kConnectionAssociation);
   haelt.SetStartDiamond(1);
   haelt.SetEndMultiplicity("2..5");
+  // A composition without a name: its attribute is named like a role
+  // left empty.
+  CClass& konto = d.Class("Konto");
+  d.Connect(kunde, konto, kConnectionComposition);
   CConnection& chef = d.Connect(person, person, kConnectionAssociation);
   chef.SetStartRole("chef");
   chef.SetEndRole("mitarbeiter");
@@ -163,6 +167,8 @@ TEST(VxmText, ConnectionsOfAClass) {
            "\tINTERFACE Kunde: Person, Partner",
            "\t\tATTRIBUTE Adresse wohnt_in",
            "\t\t  ERGNAME \"wohnt in\"",
+           "\t\tATTRIBUTE Konto to_Konto",
+           "\t\t  ERGNAME \"\"",
            // Seen from the whole and from the part; 2..5 is single-valued.
            "\t\tRELATIONSHIP Adresse to_Adresse INVERSE Adresse::to_Kunde",
            "\t\t  PATHTYPE WHOLE ",

@@ -82,9 +82,11 @@ TEST(JavaClassFile, OperationBodiesHoldTheirImplementationOrADefaultReturn) {
       {"", "\tpublic  Konto(int n)", "\t{", "\t\t// Implementierung : ", "\t\tNummer = n;", "\t}"},
       {"", "\tpublic void Buchen(String a, String b)", "\t{", "\t\t// Implementierung : ", "\t\tStand += 1;",
        "\t\tlog(a);", "\t}"},
-      {"", "\tpublic abstract int f(String a, String b);", ""},
+      // Abstract in a class that is not: an ordinary method, so that the
+      // class compiles and its objects can be made.
+      {"", "\tpublic int f(String a, String b)", "\t{", "\t\treturn 0;", "\t}"},
       // Not named like the class: no constructor but a method.
-      {"", "\tprotected abstract void g();"},
+      {"", "\tprotected void g()", "\t{", "\t}"},
       {"", "\tpublic double Stand()", "\t{", "\t\treturn 0;", "\t}"},
       {"", "\tpublic boolean Gedeckt()", "\t{", "\t\treturn false;", "\t}"},
       {"", "\tpublic Kunde Inhaber()", "\t{", "\t\treturn null;", "\t}"},
@@ -94,6 +96,12 @@ TEST(JavaClassFile, OperationBodiesHoldTheirImplementationOrADefaultReturn) {
   for (const auto& block : expected) EXPECT_TRUE(HasLines(text, block)) << block[1] << "\n" << text;
   // A constructor without parameters was written: no default one.
   EXPECT_EQ(text.find("\tpublic Konto()"), std::string::npos) << text;
+
+  // In an abstract class they stay abstract.
+  k.SetAbstract(1);
+  const std::string abstractText = FileOf(d, "Konto");
+  EXPECT_TRUE(HasLines(abstractText, {"", "\tpublic abstract int f(String a, String b);", ""})) << abstractText;
+  EXPECT_TRUE(HasLines(abstractText, {"", "\tprotected abstract void g();"})) << abstractText;
 }
 
 TEST(JavaClassFile, ConstructorsAreNeverAbstractOrStaticAndParametersNeedTheDefaultOne) {

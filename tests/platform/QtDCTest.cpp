@@ -91,6 +91,34 @@ TEST(QtDC, FontsKeepTheirFaceAndTextStandsUpright) {
   EXPECT_LT(top, 10 + extent.cy / 15 / 2);
 }
 
+// Class boxes select their fonts again for every line; the context makes
+// each font once and measures with it as when it was new.
+TEST(QtDC, FontsSelectedAgainAreMadeOnceAndMeasureAlike) {
+  Canvas c(300, 100);
+  QtDC dc(c.painter, false, 96, 96);
+  const std::size_t before = dc.FontsMade();
+  LogFont normal;
+  normal.height = -200;
+  normal.faceName = "Arial";
+  LogFont italic = normal;
+  italic.italic = 1;
+  dc.SelectFont(normal);
+  const Size plain = dc.GetTextExtent("saldo : double");
+  dc.SelectFont(italic);
+  const Size slanted = dc.GetTextExtent("saldo : double");
+  for (int i = 0; i < 50; ++i) {
+    dc.SelectFont(i % 2 ? italic : normal);
+    EXPECT_EQ(dc.GetTextExtent("saldo : double"), i % 2 ? slanted : plain);
+  }
+  EXPECT_EQ(dc.FontsMade(), before + 2);
+  // A saved and restored state finds its font among those made.
+  const int saved = dc.SaveDC();
+  dc.SelectFont(italic);
+  dc.RestoreDC(saved);
+  EXPECT_EQ(dc.GetFont(), italic);
+  EXPECT_EQ(dc.FontsMade(), before + 2);
+}
+
 TEST(QtDC, CalcRectMeasuresLinesDownward) {
   Canvas c;
   QtDC dc(c.painter, false, 96, 96);

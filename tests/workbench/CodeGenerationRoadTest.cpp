@@ -15,6 +15,7 @@
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "model/DiagramClasses.h"
 #include "platform/qt/QtToolService.h"
 #include "res/CommandTable.h"
@@ -71,6 +72,22 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
     ProcessRoadEvents();
   }
   ASSERT_EQ(design->GetClassCount(), 2);
+  // "Neues Attribut" with nothing but a name gives an attribute without a
+  // type.
+  view->SelectClass(design->GetClass(0));
+  frame->UpdateCommandUI();
+  {
+    ModalScript script;
+    script.Then([&](CDlgModal& m) {
+      TypeText(m, 1128, "Saldo");
+      m.OnOK();
+    });
+    ASSERT_TRUE(frame->Action(classcmd::NewAttribute)->isEnabled());
+    frame->Action(classcmd::NewAttribute)->trigger();
+    ProcessRoadEvents();
+  }
+  ASSERT_EQ(design->GetClass(0)->GetAttributeCount(), 1);
+  EXPECT_EQ(design->GetClass(0)->GetAttribute(0)->GetType(), "");
   // A description with a path: Java must not read "\u" in it as an escape.
   CClass* kunde = design->GetClass(1);
   kunde->SetDescription("Unterlagen unter C:\\users\\kunden");
@@ -86,6 +103,14 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   seit->SetName("KundeSeit");
   seit->SetType("Date");
   kunde->AddOperation(seit);
+  // A parameter without a type, and an operation marked abstract in a class
+  // that is not.
+  auto* pruefen = new COperation;
+  pruefen->SetName("Pruefen");
+  pruefen->SetType("boolean");
+  pruefen->SetAbstract(1);
+  pruefen->AddParameter(new CParameter("betrag", ""));
+  kunde->AddOperation(pruefen);
   view->SelectClass(design->GetClass(0));
 
   QAction* generate = frame->Action(classcmd::GenerateCode);

@@ -17,6 +17,7 @@
 #include "dialogs/generators/DlgImportHeaders.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
+#include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
 #include "platform/core/TextWriter.h"
@@ -121,6 +122,15 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   ProcessEvents();
   EXPECT_FALSE(frame->Action(classcmd::ImportHeaders)->isEnabled());
 
+  // A customer's accounts as a composition drawn without a name.
+  auto* besitzt = new CConnection;
+  besitzt->SetKind(kConnectionComposition);
+  besitzt->SetEnd1(design->GetClass(2));
+  besitzt->SetEnd2(design->GetClass(0));
+  design->GetClass(2)->AttachConnection(besitzt);
+  design->GetClass(0)->AttachConnection(besitzt);
+  design->GetConnections().push_back(besitzt);
+
   // "Torva VXM generieren...": the file the user names.
   const std::string vxmFile = home.File("Bank.vxm");
   files.Answer(vxmFile);
@@ -131,6 +141,7 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   EXPECT_NE(text.find("MODULE Allgemeines_OOD_Klassendiagramm\r\n"), std::string::npos);
   EXPECT_NE(text.find("\tINTERFACE Sparbuch\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tvoid Buchen(IN double betrag )\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\t\tATTRIBUTE Konto to_Konto\r\n"), std::string::npos) << text;
 
   // "Torva Anwendung generieren...": the folder, the compiler's run, its
   // log, and "Ausführen".

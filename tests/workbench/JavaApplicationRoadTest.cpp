@@ -16,6 +16,7 @@
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
+#include "model/Operation.h"
 #include "platform/qt/QtToolService.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
@@ -94,6 +95,13 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
   CClass* kunde = design->GetClass(0);
   CClass* konto = design->GetClass(1);
   ASSERT_EQ(konto->GetAttributeCount(), 1);
+  // An operation marked abstract in a class that is not: the class must
+  // still compile, and its entry dialog makes objects of it.
+  auto* pruefen = new COperation;
+  pruefen->SetName("Pruefen");
+  pruefen->SetType("boolean");
+  pruefen->SetAbstract(1);
+  konto->AddOperation(pruefen);
 
   // A customer has any number of accounts: "Neue Assoziation" from the
   // customer and a click on the account; the multiplicities are the
