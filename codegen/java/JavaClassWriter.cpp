@@ -153,7 +153,11 @@ std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram, const s
 }
 
 ToolCommand JavadocCommand(const std::string& folder, const std::vector<std::string>& files) {
-  ToolCommand command{"javadoc", {"-package", "-version", "-author", "-d", folder, "-encoding", "windows-1252"}, folder};
+  // The comments hold the model's plain texts, not HTML: a "<" or "&" in a
+  // description or an author's address is no error of the documentation
+  // (javadoc shows it as written).
+  ToolCommand command{
+      "javadoc", {"-package", "-version", "-author", "-d", folder, "-encoding", "windows-1252", "-Xdoclint:none"}, folder};
   command.arguments.insert(command.arguments.end(), files.begin(), files.end());
   return command;
 }

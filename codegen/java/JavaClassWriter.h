@@ -24,7 +24,8 @@ std::string JavaFileName(const CClass& c);
 std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram, const std::set<std::string>& ownClasses = {});
 
 // "javadoc -package -version -author -d <folder> <files>", run in the
-// folder.  The files are Windows-1252, which javadoc is told.
+// folder.  The files are Windows-1252, which javadoc is told, and their
+// comments plain text, which javadoc does not check as HTML.
 ToolCommand JavadocCommand(const std::string& folder, const std::vector<std::string>& files);
 
 }  // namespace javagen
