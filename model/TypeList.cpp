@@ -215,7 +215,7 @@ bool CTypeList::Save() {
   return true;
 }
 
-std::string CTypeList::BuiltinTypeDefinitions() const {
+std::string CTypeList::BuiltinTypeDefinitions(const std::set<std::string>& ownClasses) const {
   // The built-in names that C++ lacks, as the nearest C++ types; a name
   // that an enumeration or elementary class of the list takes is its own.
   static const std::pair<const char*, const char*> kDefinitions[] = {
@@ -223,14 +223,15 @@ std::string CTypeList::BuiltinTypeDefinitions() const {
       {"boolean", "bool"},       {"Date", "std::time_t"},  {"Time", "std::time_t"}};
   std::string text = "// Standardtypen\n#include <ctime>\n#include <string>\n\n";
   for (const auto& [name, type] : kDefinitions)
-    if (!FindEnum(name) && !FindElementaryClass(name)) text += std::string("typedef ") + type + " " + name + ";\n";
+    if (!FindEnum(name) && !FindElementaryClass(name) && !ownClasses.count(name)) text += std::string("typedef ") + type + " " + name + ";\n";
   return text + "\n";
 }
 
-void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation) const {
+void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation,
+                               const std::set<std::string>& ownClasses) const {
   header = "// __Type__.h : Header-Datei\n// Generiert von Kavor\n\n";
   header += "#ifndef Tamrix__Type__H__\n#define Tamrix__Type__H__\n\n";
-  header += BuiltinTypeDefinitions();
+  header += BuiltinTypeDefinitions(ownClasses);
   implementation = "// __Type__.cpp : Implementierungsdatei-Datei\n// Generiert von Kavor\n\n";
   implementation += "\n#include \"__TYPE__.h\"\n\n";
   if (!m_enums.empty()) {

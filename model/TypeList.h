@@ -6,6 +6,7 @@
 // shared code files "__TYPE__.h" and "__TYPE__.cpp".
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,13 +196,16 @@ class CTypeList {
   // Writes "__TYPE__.h" and "__TYPE__.cpp" into the directory: both or
   // neither.  A failure is shown to the user and gives false.
   bool GenerateTypeFiles(const std::string& directory) const;
-  // The texts of the two files (UTF-8, line ends "\n").
-  void BuildTypeFiles(std::string& header, std::string& implementation) const;
+  // The texts of the two files (UTF-8, line ends "\n").  The header
+  // defines no built-in type named like one of `ownClasses` (the classes
+  // whose sources are written with it).
+  void BuildTypeFiles(std::string& header, std::string& implementation,
+                      const std::set<std::string>& ownClasses = {}) const;
 
  private:
   // The header's definitions of the built-in names that are no C++ types
   // ("String", "boolean", ...), so that sources using them compile.
-  std::string BuiltinTypeDefinitions() const;
+  std::string BuiltinTypeDefinitions(const std::set<std::string>& ownClasses) const;
   std::vector<std::uint8_t> Record() const;
   static std::vector<std::uint8_t> EmptyRecord();
   void RememberFailedLoad(const std::string& file);
