@@ -338,7 +338,7 @@ TEST(JavadocCommand, FolderEncodingAndFilesAsSeparateArguments) {
   const ToolCommand c = javagen::JavadocCommand("/tmp/mein ziel", {"/tmp/mein ziel/A.java", "/tmp/mein ziel/B.java"});
   EXPECT_EQ(c.program, "javadoc");
   EXPECT_EQ(c.arguments, (std::vector<std::string>{"-package", "-version", "-author", "-d", "/tmp/mein ziel",
-                                                   "-encoding", "windows-1252", "/tmp/mein ziel/A.java",
+                                                   "-encoding", "windows-1252", "-Xdoclint:none", "/tmp/mein ziel/A.java",
                                                    "/tmp/mein ziel/B.java"}));
   EXPECT_EQ(c.workingDirectory, "/tmp/mein ziel");
 }

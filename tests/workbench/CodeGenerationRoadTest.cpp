@@ -91,6 +91,9 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   // A description with a path: Java must not read "\u" in it as an escape.
   CClass* kunde = design->GetClass(1);
   kunde->SetDescription("Unterlagen unter C:\\users\\kunden");
+  // Plain texts that are no HTML: javadoc must not fail on them.
+  kunde->SetDescription(kunde->GetDescription() + "\r\nVerträge & Konten, Stand < 0 nie");
+  design->SetAuthors("M. Berger <berger@bank.example>");
   // Built-in types that neither C++ nor Java has as such, and an operation
   // not implemented yet.
   for (const char* type : {"String", "Date", "Uint", "boolean"}) {
