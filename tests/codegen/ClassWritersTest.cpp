@@ -2,6 +2,7 @@
 // one design class: the parts that the golden files do not show.
 #include <gtest/gtest.h>
 
+#include "codegen/ClassWriterSupport.h"
 #include "support/DesignFixture.h"
 #include "codegen/cpp/CppClassWriter.h"
 #include "codegen/java/JavaClassWriter.h"
@@ -167,6 +168,34 @@ TEST(ClassWriters, StereotypeLinesAreNeverWritten) {
     EXPECT_LACKS(*text, "Daten");
     EXPECT_LACKS(*text, "Dienste");
   }
+}
+
+// A member without a name cannot be declared: it is left out, with its
+// accessors; a nameless operation without a type is no constructor.
+TEST(ClassWriters, MembersWithoutANameAreNeverWritten) {
+  D d;
+  CClass& c = d.Class("Gruppe");
+  D::Attribute(c, {"", "double", kVisibilityPublic, "7"});
+  D::Attribute(c, {"Wert", "int", kVisibilityPublic});
+  D::Operation(c, {"", "void", kVisibilityPublic});
+  D::Operation(c, {"", ""});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_LACKS(t.header, "double");
+  EXPECT_LACKS(t.header, "set(");
+  EXPECT_LACKS(t.header, "~");
+  EXPECT_LACKS(t.header, " ();");
+  EXPECT_LACKS(t.implementation, "double");
+  EXPECT_LACKS(t.implementation, "Gruppe::(");
+  EXPECT_LACKS(t.implementation, " = 7;");
+  EXPECT_LACKS(t.java, "double");
+  EXPECT_LACKS(t.java, " ()");
+  EXPECT_HAS(t.header, "\t\tint Wert;\n");
+  EXPECT_HAS(t.java, "\tpublic int getWert() { return Wert; }\n");
+  EXPECT_TRUE(codegen::HasUnnamedMembers(c));
+  c.GetAttribute(0)->SetName("Betrag");
+  c.GetOperation(0)->SetName("Tun");
+  c.GetOperation(1)->SetStereotypeLine(1);
+  EXPECT_FALSE(codegen::HasUnnamedMembers(c));
 }
 
 TEST(ClassWriters, AttributesByScopeStartValueAndType) {
