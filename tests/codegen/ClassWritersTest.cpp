@@ -288,6 +288,22 @@ TEST(ClassWriters, JavaTypesAndReturnsOfMethodsNotYetImplemented) {
   }
 }
 
+// Java needs every parameter named; C++ leaves a nameless one as it is.
+// C's "(void)" of an imported header is an empty list in Java.
+TEST(ClassWriters, ParametersWithoutANameInJava) {
+  D d;
+  CClass& c = d.Class("Rechner");
+  D::Operation(c, {"Teilen", "double", kVisibilityPublic, {CParameter("a", "double"), CParameter("", "double")}});
+  D::Operation(c, {"Leeren", "void", kVisibilityPublic, {CParameter("", "void")}});
+  D::Operation(c, {"Nehmen", "void", kVisibilityPublic, {CParameter("", "")}});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_HAS(t.java, "\tpublic double Teilen(double a, double p2)\n");
+  EXPECT_HAS(t.java, "\tpublic void Leeren()\n");
+  EXPECT_HAS(t.java, "\tpublic void Nehmen(int p1)\n");
+  EXPECT_HAS(t.header, "\t\tdouble Teilen(double a, double );\n");
+  EXPECT_HAS(t.header, "\t\tvoid Leeren(void );\n");
+}
+
 // The lines of a constructor's connection comment, seen from the class.
 TEST(ClassWriters, ConnectionCommentOfTheConstructor) {
   struct Case {

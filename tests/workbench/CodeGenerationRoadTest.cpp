@@ -113,6 +113,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   pruefen->SetType("boolean");
   pruefen->SetAbstract(1);
   pruefen->AddParameter(new CParameter("betrag", ""));
+  pruefen->AddParameter(new CParameter("", "double"));  // a type chosen, no name typed
   kunde->AddOperation(pruefen);
   // Members whose names were cleared: left out, and the report says so.
   auto* unnamed = new CAttribut;
