@@ -187,6 +187,45 @@ TEST(VxmText, ConnectionsOfAClass) {
   EXPECT_EQ(text.find("ATTRIBUTE Kunde "), std::string::npos);  // the part has no attribute for it
 }
 
+// Two connections between the same classes with no roles or names would
+// give one interface the same name twice: the second is numbered, in its
+// relationship and in the inverse the other interface names.
+TEST(VxmText, EndsLeftUnnamedGetNamesOfTheirOwn) {
+  D d;
+  CClass& kunde = d.Class("Kunde");
+  CClass& konto = d.Class("Konto");
+  D::Attribute(kunde, {"to_Adresse", "String"});
+  CClass& adresse = d.Class("Adresse");
+  d.Connect(kunde, konto, kConnectionAssociation).SetEndMultiplicity("*");
+  d.Connect(kunde, konto, kConnectionAssociation).SetEndMultiplicity("1");
+  d.Connect(kunde, konto, kConnectionAssociation).SetEndRole("konten");
+  d.Connect(kunde, adresse, kConnectionComposition);
+  d.Connect(kunde, kunde, kConnectionAssociation);
+  d.Connect(kunde, kunde, kConnectionAssociation);
+  const std::string text = Text(d.diagram);
+  for (const char* line : {
+           "\t\tATTRIBUTE Adresse to_Adresse_2",
+           "\t\tRELATIONSHIP LIST<Konto> to_Konto INVERSE Konto::to_Kunde",
+           "\t\tRELATIONSHIP Konto to_Konto_2 INVERSE Konto::to_Kunde_2",
+           "\t\tRELATIONSHIP Konto konten INVERSE Konto::to_Kunde_3",
+           "\t\tRELATIONSHIP Kunde to_Kunde INVERSE Kunde::to_Kunde",
+           "\t\tRELATIONSHIP Kunde to_Kunde_2 INVERSE Kunde::to_Kunde_2",
+           "\t\tRELATIONSHIP Kunde to_Kunde INVERSE Kunde::to_Konto",
+           "\t\tRELATIONSHIP Kunde to_Kunde_2 INVERSE Kunde::to_Konto_2",
+           "\t\tRELATIONSHIP Kunde to_Kunde_3 INVERSE Kunde::konten",
+       })
+    EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+
+  // The stand-in compiler takes it: every name once, every inverse back.
+  TempDir dir;
+  const auto bytes = EncodeTextFile(vxm::BuildVxm({&d.diagram}));
+  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(WriteFileAtomically(dir.File("Bank.vxm"), *bytes));
+  QtToolService tools;
+  const ToolResult result = tools.RunAndWait({KAVOR_QUELM, {"-umfc", "-etmrx", dir.File("Bank.vxm")}, dir.Path()});
+  EXPECT_TRUE(result.Succeeded()) << ReadFileText(dir.File("tmrx.log")) << text;
+}
+
 TEST(VxmText, EveryClassDiagramIsAModuleOfItsOwn) {
   D first, second;
   first.diagram.SetName("Eins");
