@@ -124,6 +124,11 @@ bool CMainFrame::Create() {
   m_ready = new QLabel(QStringLiteral("Bereit"), this);
   m_ready->setObjectName(QStringLiteral("statusPane"));
   statusBar()->addWidget(m_ready, 1);
+  // Once a menu entry's or a button's prompt is gone, the pane is idle again,
+  // whatever a view wrote into it before.
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message.isEmpty()) m_ready->setText(QStringLiteral("Bereit"));
+  });
   // Tool palette, floating and hidden until a diagram window wants it.
   m_palette = new CToolPalette(this, [this](int id) { return Action(id); });
   m_palette->SetColumns(3);
