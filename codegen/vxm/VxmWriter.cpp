@@ -179,7 +179,8 @@ void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const C
 std::string Parameters(const COperation& o) {
   std::string list;
   for (const CParameter* p : o.GetParameters())
-    if (p) list += "IN " + p->GetType() + " " + p->GetName() + " ";
+    // A parameter given no type is a String, as an attribute without one.
+    if (p) list += "IN " + (p->GetType().empty() ? std::string("String") : p->GetType()) + " " + p->GetName() + " ";
   return list;
 }
 

@@ -110,6 +110,8 @@ TEST(VxmText, KeysTypesAndMemberLines) {
   D::Operation(c, {"Rechne", "int", kVisibilityPublic, {CParameter("a", "int"), CParameter("b", "int")}, "",
                    "Zwei\r\nZeilen", 0, 1});
   D::Operation(c, {"Kunde (alt)", ""});
+  // A parameter given no type is a String, as an attribute without one.
+  D::Operation(c, {"Buchen", "void", kVisibilityPublic, {CParameter("betrag", ""), CParameter("text", "char*")}});
   const std::string text = Text(d.diagram);
   for (const char* line : {
            "\tINTERFACE Kunde__alt_;",
@@ -120,6 +122,7 @@ TEST(VxmText, KeysTypesAndMemberLines) {
            "\t\t  PERSISTENT TRUE",
            "\t\t  MANDATORY TRUE",
            "\t\tint Rechne(IN int a IN int b )",
+           "\t\tvoid Buchen(IN String betrag IN char* text )",
            "\t\t DESCRIPTION \"Zwei  Zeilen\"",
            "\t\t  CLASSGLOBAL TRUE",
            "\t\tVOID Kunde__alt_()",

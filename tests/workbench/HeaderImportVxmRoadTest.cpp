@@ -20,6 +20,7 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "platform/core/TextWriter.h"
 #include "platform/qt/QtToolService.h"
 #include "res/CommandTable.h"
@@ -130,6 +131,12 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   design->GetClass(2)->AttachConnection(besitzt);
   design->GetClass(0)->AttachConnection(besitzt);
   design->GetConnections().push_back(besitzt);
+  // And an operation whose parameter was given no type.
+  auto* pruefen = new COperation;
+  pruefen->SetName("Pruefen");
+  pruefen->SetType("boolean");
+  pruefen->AddParameter(new CParameter("betrag", ""));
+  design->GetClass(0)->AddOperation(pruefen);
 
   // "Torva VXM generieren...": the file the user names.
   const std::string vxmFile = home.File("Bank.vxm");
@@ -142,6 +149,7 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   EXPECT_NE(text.find("\tINTERFACE Sparbuch\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tvoid Buchen(IN double betrag )\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tATTRIBUTE Konto to_Konto\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tboolean Pruefen(IN String betrag )\r\n"), std::string::npos) << text;
 
   // "Torva Anwendung generieren...": the folder, the compiler's run, its
   // log, and "Ausführen".
