@@ -155,6 +155,9 @@ std::string AttributeType(const std::string& type) {
   return it == kTypes.end() ? std::string("String") : it->second;
 }
 
+// A member without a name cannot be declared: it is left out.
+bool Named(const CClassMember* m) { return m && !m->GetName().empty(); }
+
 void WriteAttribute(CTextWriter& out, const CAttribut& a, int tabs) {
   Line(out, tabs,
        std::string(a.IsReadOnly() ? "READONLY " : "") + "ATTRIBUTE " + AttributeType(a.GetType()) + " " +
@@ -220,11 +223,21 @@ void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const C
   Line(out, tabs, ");");
 }
 
+// A parameter given no type is a String, as an attribute without one, and
+// one given no name is named by its place ("p2"); a lone nameless "void"
+// (an imported C++ header's empty list) is no parameter.
 std::string Parameters(const COperation& o) {
+  const auto& parameters = o.GetParameters();
+  if (parameters.size() == 1 && parameters[0] && parameters[0]->GetName().empty() &&
+      parameters[0]->GetType() == "void")
+    return {};
   std::string list;
-  for (const CParameter* p : o.GetParameters())
-    // A parameter given no type is a String, as an attribute without one.
-    if (p) list += "IN " + (p->GetType().empty() ? std::string("String") : p->GetType()) + " " + p->GetName() + " ";
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const CParameter* p = parameters[i];
+    if (!p) continue;
+    list += "IN " + (p->GetType().empty() ? std::string("String") : p->GetType()) + " " +
+            (p->GetName().empty() ? "p" + std::to_string(i + 1) : p->GetName()) + " ";
+  }
   return list;
 }
 
@@ -257,7 +270,7 @@ void WriteInterface(CTextWriter& out, const CClass& c, const ClassConnections& c
   Line(out, 1, "(");
   std::vector<std::string> keys;
   for (const CAttribut* a : c.GetAttributes())
-    if (a && a->IsKey()) keys.push_back(MakeIdentifier(a->GetName()));
+    if (Named(a) && a->IsKey()) keys.push_back(MakeIdentifier(a->GetName()));
   if (!keys.empty()) {
     std::string list;
     for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;
@@ -272,13 +285,13 @@ void WriteInterface(CTextWriter& out, const CClass& c, const ClassConnections& c
   Line(out, 1, "{");
   Banner(out, "Attribute(s)");
   for (const CAttribut* a : c.GetAttributes())
-    if (a) WriteAttribute(out, *a, 2);
+    if (Named(a)) WriteAttribute(out, *a, 2);
   for (const CConnection* k : connections.compositions) WriteComposition(out, *k, 2, names);
   Banner(out, "Relation(s)");
   for (const CConnection* k : connections.associations) WriteRelationship(out, *k, 2, c, names);
   Banner(out, "Operation(s)");
   for (const COperation* o : c.GetOperations())
-    if (o) WriteOperation(out, *o, 2);
+    if (Named(o)) WriteOperation(out, *o, 2);
   Line(out, 1, "};");
 }
 

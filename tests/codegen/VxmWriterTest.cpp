@@ -111,7 +111,12 @@ TEST(VxmText, KeysTypesAndMemberLines) {
                    "Zwei\r\nZeilen", 0, 1});
   D::Operation(c, {"Kunde (alt)", ""});
   // A parameter given no type is a String, as an attribute without one.
-  D::Operation(c, {"Buchen", "void", kVisibilityPublic, {CParameter("betrag", ""), CParameter("text", "char*")}});
+  D::Operation(c, {"Buchen", "void", kVisibilityPublic,
+                   {CParameter("betrag", ""), CParameter("text", "char*"), CParameter("", "int")}});
+  // A lone nameless void is C's empty list; members without names are left out.
+  D::Operation(c, {"Leeren", "void", kVisibilityPublic, {CParameter("", "void")}});
+  D::Operation(c, {"", "int"});
+  D::Attribute(c, {"", "int"}).SetKey(1);
   const std::string text = Text(d.diagram);
   for (const char* line : {
            "\tINTERFACE Kunde__alt_;",
@@ -122,12 +127,15 @@ TEST(VxmText, KeysTypesAndMemberLines) {
            "\t\t  PERSISTENT TRUE",
            "\t\t  MANDATORY TRUE",
            "\t\tint Rechne(IN int a IN int b )",
-           "\t\tvoid Buchen(IN String betrag IN char* text )",
+           "\t\tvoid Buchen(IN String betrag IN char* text IN int p3 )",
+           "\t\tvoid Leeren()",
            "\t\t DESCRIPTION \"Zwei  Zeilen\"",
            "\t\t  CLASSGLOBAL TRUE",
            "\t\tVOID Kunde__alt_()",
        })
     EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+  EXPECT_EQ(text.find("ATTRIBUTE SHORT \n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("int ("), std::string::npos) << text;
   c.GetAttribute(2)->SetKey(0);
   EXPECT_TRUE(HasLine(Text(d.diagram), "\t  KEY Nr"));
   c.GetAttribute(0)->SetKey(0);

@@ -83,7 +83,7 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
                                   "\tKonto();\r\n\tvirtual ~Konto();\r\n\tvirtual void Buchen(double betrag);\r\n"
                                   "protected:\r\n\tdouble m_stand;\r\n\tstatic int s_anzahl;\r\n  };\r\n"
                                   "class Sparbuch : public Konto\r\n{\r\n\tdouble m_zins; // in %\r\n};\r\n"));
-  WriteFileAtomically(headers + "/KUNDE.H", std::string("class Kunde\n{\npublic:\n\tchar* m_pName;\n};\n"));
+  WriteFileAtomically(headers + "/KUNDE.H", std::string("class Kunde\n{\npublic:\n\tchar* m_pName;\n\tvoid Leeren(void);\n};\n"));
   WriteFileAtomically(headers + "/liesmich.txt", std::string("class Nichts\n{\n};\n"));
 
   // Alt+P in the diagram window.
@@ -155,6 +155,7 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   EXPECT_NE(text.find("\t\tRELATIONSHIP Konto to_Konto_2 INVERSE Konto::to_Kunde\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\t\tRELATIONSHIP Konto to_Konto_3 INVERSE Konto::to_Kunde_2\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\t\tboolean Pruefen(IN String betrag )\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tvoid Leeren()\r\n"), std::string::npos) << text;  // C++'s "(void)"
 
   // "Torva Anwendung generieren...": the folder, the compiler's run, its
   // log, and "Ausführen".
