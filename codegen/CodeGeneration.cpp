@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "codegen/ClassWriterSupport.h"
 #include "codegen/GeneratedFiles.h"
 #include "codegen/cpp/CppClassWriter.h"
 #include "codegen/java/JavaClassWriter.h"
@@ -67,6 +68,11 @@ void CCodeGenerationRun::GenerateClass(const CClass& c, bool withJavadoc, std::s
     m_report->AddLine("Fehler: Die Klasse \"" + name + "\" wird übersprungen, ihr Name taugt nicht als Dateiname !");
     m_report->AddLine("");
     return;
+  }
+  if ((m_settings.cpp || m_settings.java) && codegen::HasUnnamedMembers(c)) {
+    m_report->AddLine("Fehler: Attribute und Operationen der Klasse \"" + name +
+                      "\" ohne Namen werden nicht geschrieben !");
+    m_report->AddLine("");
   }
   if (m_settings.cpp) {
     m_report->AddLine("Erstelle C++ TypenListe.......");

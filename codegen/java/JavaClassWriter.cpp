@@ -40,13 +40,20 @@ std::string TypeOrInt(const std::string& type, const OwnClasses& own) {
 }
 
 // "(int a, double b)": each parameter's Java type (int when it has none)
-// and name; Java has no default values.
+// and name; Java has no default values.  Java needs a name where C++ may
+// leave it out: a parameter without one is named by its place ("p2").  A
+// lone nameless "void" is C's empty list.
 std::string ParameterList(const COperation& o, const OwnClasses& own) {
+  const auto& parameters = o.GetParameters();
+  if (parameters.size() == 1 && parameters[0] && parameters[0]->GetName().empty() &&
+      parameters[0]->GetType() == "void")
+    return "()";
   std::string list = "(";
-  for (const CParameter* p : o.GetParameters()) {
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const CParameter* p = parameters[i];
     if (!p) continue;
     if (list.size() > 1) list += ", ";
-    list += TypeOrInt(p->GetType(), own) + " " + p->GetName();
+    list += TypeOrInt(p->GetType(), own) + " " + (p->GetName().empty() ? "p" + std::to_string(i + 1) : p->GetName());
   }
   return list + ")";
 }

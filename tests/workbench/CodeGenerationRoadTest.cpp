@@ -113,7 +113,15 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   pruefen->SetType("boolean");
   pruefen->SetAbstract(1);
   pruefen->AddParameter(new CParameter("betrag", ""));
+  pruefen->AddParameter(new CParameter("", "double"));  // a type chosen, no name typed
   kunde->AddOperation(pruefen);
+  // Members whose names were cleared: left out, and the report says so.
+  auto* unnamed = new CAttribut;
+  unnamed->SetType("int");
+  kunde->AddAttribute(unnamed);
+  auto* nameless = new COperation;
+  nameless->SetType("void");
+  kunde->AddOperation(nameless);
   view->SelectClass(design->GetClass(0));
 
   QAction* generate = frame->Action(classcmd::GenerateCode);
@@ -172,7 +180,8 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
     ProcessRoadEvents();
   }
   EXPECT_EQ(messages.asked.size(), 1u);  // saved now: no second question
-  EXPECT_EQ(Errors(diagramReport), "");
+  EXPECT_EQ(Errors(diagramReport),
+            "Fehler: Attribute und Operationen der Klasse \"Kunde\" ohne Namen werden nicht geschrieben !\n");
   EXPECT_EQ(std::count(diagramReport.begin(), diagramReport.end(), "Fertiggestellt !"), 2 * 4);
   EXPECT_TRUE(FileExists(out + "/Kunde.html"));
 

@@ -20,6 +20,7 @@
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "platform/core/TextWriter.h"
 #include "platform/qt/QtToolService.h"
 #include "res/CommandTable.h"
@@ -122,14 +123,23 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   ProcessEvents();
   EXPECT_FALSE(frame->Action(classcmd::ImportHeaders)->isEnabled());
 
-  // A customer's accounts as a composition drawn without a name.
-  auto* besitzt = new CConnection;
-  besitzt->SetKind(kConnectionComposition);
-  besitzt->SetEnd1(design->GetClass(2));
-  besitzt->SetEnd2(design->GetClass(0));
-  design->GetClass(2)->AttachConnection(besitzt);
-  design->GetClass(0)->AttachConnection(besitzt);
-  design->GetConnections().push_back(besitzt);
+  // A customer's accounts as a composition drawn without a name, and two
+  // associations between them that have no names or roles either.
+  for (int kind : {kConnectionComposition, kConnectionAssociation, kConnectionAssociation}) {
+    auto* k = new CConnection;
+    k->SetKind(kind);
+    k->SetEnd1(design->GetClass(2));
+    k->SetEnd2(design->GetClass(0));
+    design->GetClass(2)->AttachConnection(k);
+    design->GetClass(0)->AttachConnection(k);
+    design->GetConnections().push_back(k);
+  }
+  // And an operation whose parameter was given no type.
+  auto* pruefen = new COperation;
+  pruefen->SetName("Pruefen");
+  pruefen->SetType("boolean");
+  pruefen->AddParameter(new CParameter("betrag", ""));
+  design->GetClass(0)->AddOperation(pruefen);
 
   // "Torva VXM generieren...": the file the user names.
   const std::string vxmFile = home.File("Bank.vxm");
@@ -142,6 +152,9 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   EXPECT_NE(text.find("\tINTERFACE Sparbuch\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tvoid Buchen(IN double betrag )\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tATTRIBUTE Konto to_Konto\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tRELATIONSHIP Konto to_Konto_2 INVERSE Konto::to_Kunde\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tRELATIONSHIP Konto to_Konto_3 INVERSE Konto::to_Kunde_2\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tboolean Pruefen(IN String betrag )\r\n"), std::string::npos) << text;
 
   // "Torva Anwendung generieren...": the folder, the compiler's run, its
   // log, and "Ausführen".
