@@ -1,5 +1,6 @@
 #include "codegen/ClassWriterSupport.h"
 
+#include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/Operation.h"
@@ -7,7 +8,16 @@
 
 namespace codegen {
 
-bool IsWritten(const CClassMember* m) { return m && !m->IsStereotypeLine(); }
+bool IsWritten(const CClassMember* m) { return m && !m->IsStereotypeLine() && !m->GetName().empty(); }
+
+bool HasUnnamedMembers(const CClass& c) {
+  auto unnamed = [](const CClassMember* m) { return m && !m->IsStereotypeLine() && m->GetName().empty(); };
+  for (const CAttribut* a : c.GetAttributes())
+    if (unnamed(a)) return true;
+  for (const COperation* o : c.GetOperations())
+    if (unnamed(o)) return true;
+  return false;
+}
 
 std::string EndName(const CElementBase* end) {
   const auto* c = dynamic_cast<const CClass*>(end);
@@ -40,7 +50,7 @@ std::string ParameterList(const COperation& o, bool withDefaults) {
 
 const COperation* FirstConstructor(const CClass& c) {
   for (const COperation* o : c.GetOperations())
-    if (o && !o->IsStereotypeLine() && o->GetType().empty()) return o;
+    if (IsWritten(o) && o->GetType().empty()) return o;
   return nullptr;
 }
 

@@ -16,9 +16,12 @@ class CTextWriter;
 
 namespace codegen {
 
-// Members that are stereotype lines only group the others: no writer
-// writes them.
+// Members that are stereotype lines only group the others, and a member
+// without a name cannot be declared: no writer writes them.
 bool IsWritten(const CClassMember* m);
+// True when the class has attributes or operations that are no stereotype
+// lines but have no name (which the writers leave out).
+bool HasUnnamedMembers(const CClass& c);
 
 // The name of a class at a connection end; empty for any other element.
 std::string EndName(const CElementBase* end);

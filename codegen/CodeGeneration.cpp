@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "codegen/ClassWriterSupport.h"
 #include "codegen/GeneratedFiles.h"
 #include "codegen/cpp/CppClassWriter.h"
 #include "codegen/java/JavaClassWriter.h"
@@ -36,6 +37,9 @@ void CCodeGenerationRun::Run(const std::string& directory, const CodeGenerationS
   m_settings = settings;
   m_report = &report;
   m_written.clear();
+  m_ownClasses.clear();
+  for (const CClass* c : m_diagram.GetClasses())
+    if (c) m_ownClasses.insert(c->GetName());
   report.AddLine("Starte Codegenerierung.....");
   report.AddLine(std::string(50, '-'));
   report.AddLine("");
@@ -65,13 +69,18 @@ void CCodeGenerationRun::GenerateClass(const CClass& c, bool withJavadoc, std::s
     m_report->AddLine("");
     return;
   }
+  if ((m_settings.cpp || m_settings.java) && codegen::HasUnnamedMembers(c)) {
+    m_report->AddLine("Fehler: Attribute und Operationen der Klasse \"" + name +
+                      "\" ohne Namen werden nicht geschrieben !");
+    m_report->AddLine("");
+  }
   if (m_settings.cpp) {
     m_report->AddLine("Erstelle C++ TypenListe.......");
     if (!m_types) {
       m_report->AddLine("Fehler: Es ist keine Typenliste geladen !");
     } else {
       std::string header, implementation;
-      m_types->BuildTypeFiles(header, implementation);
+      m_types->BuildTypeFiles(header, implementation, m_ownClasses);
       if (WriteStep({{kTypeHeaderFile, header}, {kTypeImplementationFile, implementation}})) m_report->AddLine(kDone);
     }
     m_report->AddLine("");
@@ -84,7 +93,7 @@ void CCodeGenerationRun::GenerateClass(const CClass& c, bool withJavadoc, std::s
   }
   if (m_settings.java) {
     m_report->AddLine(WithName("Erstelle Java Implementierung für Klasse : %s......", name));
-    const bool written = WriteStep({{javagen::JavaFileName(c), javagen::BuildJavaClass(c, m_diagram)}});
+    const bool written = WriteStep({{javagen::JavaFileName(c), javagen::BuildJavaClass(c, m_diagram, m_ownClasses)}});
     m_report->Refresh();
     if (written) {
       const std::string path = JoinPath(m_directory, javagen::JavaFileName(c));

@@ -5,6 +5,7 @@
 // and the javadoc run over the Java files that were written.  Each step's
 // files are written all or none; a step that fails is reported with the
 // file it could not write and the run goes on.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,7 @@ class CCodeGenerationRun {
   CodeGenerationSettings m_settings;
   CodeGenerationReport* m_report = nullptr;
   std::vector<std::string> m_written;
+  // The names of the diagram's classes: the types they stand for are
+  // these classes, not built-in types of the same names.
+  std::set<std::string> m_ownClasses;
 };

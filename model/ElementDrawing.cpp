@@ -1,5 +1,8 @@
 #include "model/ElementDrawing.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/Options.h"
 #include "model/ProjectServices.h"
 
@@ -29,6 +32,16 @@ Rect Zoomed(const Rect& r, int z) {
 }
 
 Size Zoomed(Size s, int z) { return Size(MulDiv(s.cx, z, 100), MulDiv(s.cy, z, 100)); }
+
+Rect WithZoomedText(const Rect& logical, const Rect& zoomedText, int zoom) {
+  zoom = std::max(1, zoom);
+  const int xs[] = {logical.left, logical.right, MulDiv(zoomedText.left, 100, zoom),
+                    MulDiv(zoomedText.right, 100, zoom)};
+  const int ys[] = {logical.top, logical.bottom, MulDiv(zoomedText.top, 100, zoom),
+                    MulDiv(zoomedText.bottom, 100, zoom)};
+  return Rect(*std::min_element(std::begin(xs), std::end(xs)), *std::max_element(std::begin(ys), std::end(ys)),
+              *std::max_element(std::begin(xs), std::end(xs)), *std::min_element(std::begin(ys), std::end(ys)));
+}
 
 bool Is3DShown(const CDrawServices& view) {
   CProjectServices* project = view.GetProject();

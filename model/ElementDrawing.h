@@ -22,6 +22,11 @@ Size MeasureAtZoom100(DrawContext& dc, const COptions& options, int textCategory
 Rect Zoomed(const Rect& logical, int zoom);
 Size Zoomed(Size logical, int zoom);
 
+// The logical rectangle that an element reaches when it draws a text beside
+// its own rectangle (a name below or above it); the text's rectangle is
+// given in zoomed units, as the layout keeps it.
+Rect WithZoomedText(const Rect& logical, const Rect& zoomedText, int zoom);
+
 // The 3D look is on (the project's "Do3DShow" is 1).
 bool Is3DShown(const CDrawServices& view);
 

@@ -123,7 +123,10 @@ void CElementEvent::Draw(DrawContext& dc, CDrawServices& view) {
     const Point origin = view.GetScrollOrigin();
     Rect r = m_deviceRect;
     r.OffsetRect(-origin.x, -origin.y);
-    if (view.IsPointInRange(r.TopLeft())) dc.DrawText(label, r, dt::Left | dt::VCenter | dt::SingleLine);
+    // Measured at 100 %, the zoomed font may need a little more room than
+    // the zoomed rectangle gives: the text is not cut at its edge.
+    if (view.IsPointInRange(r.TopLeft()))
+      dc.DrawText(label, r, dt::Left | dt::VCenter | dt::SingleLine | dt::NoClip);
   }
   dc.SelectFont(oldFont);
   dc.SetTextColor(oldColor);

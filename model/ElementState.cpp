@@ -245,11 +245,15 @@ void CElementPseudoState::Layout(DrawContext& dc, CDrawServices& view) {
   m_needsLayout = false;
 }
 
+bool CElementPseudoState::IsReachVisible(CDrawServices& view) const {
+  return view.IsRectVisible(WithZoomedText(m_rect, m_labelRect, view.GetZoom()));
+}
+
 int CElementPseudoState::GetEditTemplateId() const { return EditSmallStateRequest::kTemplateId; }
 
 void CElementHistory::Draw(DrawContext& dc, CDrawServices& view) {
   if (m_needsLayout) Layout(dc, view);
-  if (!view.IsRectVisible(m_rect)) return;
+  if (!IsReachVisible(view)) return;
   DcRestore restore(dc);
   Rect r = Shifted(m_deviceRect, view.GetScrollOrigin());
   DrawCircle(dc, view, r);
@@ -266,7 +270,7 @@ void CElementHistory::Exchange(CElementBase& other) { SwapThroughCopy(*this, oth
 
 void CElementStartEnd::Draw(DrawContext& dc, CDrawServices& view) {
   if (m_needsLayout) Layout(dc, view);
-  if (!view.IsRectVisible(m_rect)) return;
+  if (!IsReachVisible(view)) return;
   DcRestore restore(dc);
   const Rect r = Shifted(m_deviceRect, view.GetScrollOrigin());
   const int d = MulDiv(r.Width(), 3, 13);

@@ -110,6 +110,9 @@ class CElementPseudoState : public CElementStateBase {
       : CElementStateBase(owner), m_flag(flag ? 1 : 0), m_side(side) {}
   // Takes flag, name and rectangle; the next placement counts again.
   void CopyPseudoFrom(const CElementPseudoState& source);
+  // Whether the view shows some of the square or of the name above it,
+  // which may be wider than the square.
+  bool IsReachVisible(CDrawServices& view) const;
 
   int m_flag;
 

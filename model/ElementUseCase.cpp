@@ -125,7 +125,8 @@ void CElementActor::Layout(DrawContext& dc, CDrawServices& view) {
 
 void CElementActor::Draw(DrawContext& dc, CDrawServices& view) {
   if (m_needsLayout) Layout(dc, view);
-  if (!view.IsRectVisible(m_rect)) return;
+  // The name below the figure may be wider than the figure.
+  if (!view.IsRectVisible(WithZoomedText(m_rect, m_nameRect, view.GetZoom()))) return;
   DcRestore restore(dc);
   const Point origin = view.GetScrollOrigin();
   const Rect r = Shifted(m_deviceRect, origin);

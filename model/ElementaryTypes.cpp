@@ -27,19 +27,33 @@ bool CElementaryOperation::Edit(const CTypeList* types) {
   return RunModalDialog(request) == kIdOk;
 }
 
-std::string CElementaryOperation::GetDeclaration() const {
+std::string CElementaryOperation::Declaration(const std::string& returnType) const {
   std::string out;
   if (IsStatic()) out += "static ";
   if (IsVirtual() || IsPureVirtual()) out += "virtual ";
-  if (!m_returnType.empty()) out += m_returnType + " ";
+  if (!returnType.empty()) out += returnType + " ";
   out += m_name + "(" + JoinParameters(m_parameters);
   out += IsPureVirtual() ? ") = 0;" : ");";
   return out;
 }
 
+std::string CElementaryOperation::FileReturnType(const std::string& className) const {
+  if (!m_returnType.empty() || IsDefaultMember() || m_name == className || m_name == "~" + className)
+    return m_returnType;
+  // C++ has no function without a return type.
+  return "void";
+}
+
+std::string CElementaryOperation::GetDeclaration() const { return Declaration(m_returnType); }
+
+std::string CElementaryOperation::GetDeclaration(const std::string& className) const {
+  return Declaration(FileReturnType(className));
+}
+
 std::string CElementaryOperation::GetDefinitionHead(const std::string& className) const {
+  const std::string returnType = FileReturnType(className);
   std::string out;
-  if (!m_returnType.empty()) out += m_returnType + " ";
+  if (!returnType.empty()) out += returnType + " ";
   return out + className + "::" + m_name + "(" + JoinParameters(m_parameters) + ")";
 }
 
@@ -139,7 +153,7 @@ void CElementaryClass::WriteCpp(std::string& header, std::string& implementation
   header += "\n{\n";
   header += "\tpublic:\n";
   for (const auto& o : m_operations) {
-    header += "\t\t" + o->GetDeclaration() + "\n";
+    header += "\t\t" + o->GetDeclaration(m_name) + "\n";
     if (o->IsPureVirtual()) continue;
     implementation += o->GetDefinitionHead(m_name) + "\n{\n";
     WriteTextLines(implementation, o->GetBody(), true);

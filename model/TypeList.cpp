@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 
 #include "model/Strings.h"
@@ -215,7 +218,7 @@ bool CTypeList::Save() {
   return true;
 }
 
-std::string CTypeList::BuiltinTypeDefinitions() const {
+std::string CTypeList::BuiltinTypeDefinitions(const std::set<std::string>& ownClasses) const {
   // The built-in names that C++ lacks, as the nearest C++ types; a name
   // that an enumeration or elementary class of the list takes is its own.
   static const std::pair<const char*, const char*> kDefinitions[] = {
@@ -223,14 +226,34 @@ std::string CTypeList::BuiltinTypeDefinitions() const {
       {"boolean", "bool"},       {"Date", "std::time_t"},  {"Time", "std::time_t"}};
   std::string text = "// Standardtypen\n#include <ctime>\n#include <string>\n\n";
   for (const auto& [name, type] : kDefinitions)
-    if (!FindEnum(name) && !FindElementaryClass(name)) text += std::string("typedef ") + type + " " + name + ";\n";
+    if (!FindEnum(name) && !FindElementaryClass(name) && !ownClasses.count(name)) text += std::string("typedef ") + type + " " + name + ";\n";
   return text + "\n";
 }
 
-void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation) const {
+std::vector<const CElementaryClass*> CTypeList::ClassesBasesFirst() const {
+  // C++ needs a base class defined before the classes derived from it; the
+  // list keeps the order in which the classes were made.  Otherwise the
+  // list order stays; a cycle of bases is written as it comes.
+  std::map<std::string, const CElementaryClass*> byName;
+  for (const auto& c : m_classes) byName.emplace(c->GetName(), c.get());
+  std::vector<const CElementaryClass*> order;
+  std::set<const CElementaryClass*> placed, visiting;
+  std::function<void(const CElementaryClass*)> place = [&](const CElementaryClass* c) {
+    if (placed.count(c) || !visiting.insert(c).second) return;
+    const auto base = byName.find(c->GetBaseClass());
+    if (base != byName.end()) place(base->second);
+    placed.insert(c);
+    order.push_back(c);
+  };
+  for (const auto& c : m_classes) place(c.get());
+  return order;
+}
+
+void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation,
+                               const std::set<std::string>& ownClasses) const {
   header = "// __Type__.h : Header-Datei\n// Generiert von Kavor\n\n";
   header += "#ifndef Tamrix__Type__H__\n#define Tamrix__Type__H__\n\n";
-  header += BuiltinTypeDefinitions();
+  header += BuiltinTypeDefinitions(ownClasses);
   implementation = "// __Type__.cpp : Implementierungsdatei-Datei\n// Generiert von Kavor\n\n";
   implementation += "\n#include \"__TYPE__.h\"\n\n";
   if (!m_enums.empty()) {
@@ -240,7 +263,7 @@ void CTypeList::BuildTypeFiles(std::string& header, std::string& implementation)
   }
   if (!m_classes.empty()) {
     header += "// Elementare Klassen-Definitionen: Anfang\n\n";
-    for (const auto& c : m_classes) c->WriteCpp(header, implementation);
+    for (const CElementaryClass* c : ClassesBasesFirst()) c->WriteCpp(header, implementation);
     header += "// Elementare Klassen-Definitionen: Ende\n\n";
   }
   header += "#endif // Tamrix__Type__H__\n";

@@ -6,6 +6,7 @@
 // shared code files "__TYPE__.h" and "__TYPE__.cpp".
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,18 @@ class CElementaryOperation {
   // "static virtual int Name(int a, int b);" as far as it applies; a pure
   // virtual operation ends with ") = 0;".
   std::string GetDeclaration() const;
-  // "int Class::Name(int a, int b)".
+  // The declaration as the type files write it in the class `className`:
+  // an operation given no return type returns void there, unless it is a
+  // constructor or destructor (named like the class or "~" and the class).
+  std::string GetDeclaration(const std::string& className) const;
+  // "int Class::Name(int a, int b)", the return type as in the files.
   std::string GetDefinitionHead(const std::string& className) const;
   void Serialize(Archive& ar);
 
  private:
+  std::string Declaration(const std::string& returnType) const;
+  std::string FileReturnType(const std::string& className) const;
+
   std::string m_returnType;
   std::vector<std::string> m_parameters;
   std::string m_name;
@@ -195,13 +203,18 @@ class CTypeList {
   // Writes "__TYPE__.h" and "__TYPE__.cpp" into the directory: both or
   // neither.  A failure is shown to the user and gives false.
   bool GenerateTypeFiles(const std::string& directory) const;
-  // The texts of the two files (UTF-8, line ends "\n").
-  void BuildTypeFiles(std::string& header, std::string& implementation) const;
+  // The texts of the two files (UTF-8, line ends "\n").  The header
+  // defines no built-in type named like one of `ownClasses` (the classes
+  // whose sources are written with it).
+  void BuildTypeFiles(std::string& header, std::string& implementation,
+                      const std::set<std::string>& ownClasses = {}) const;
 
  private:
   // The header's definitions of the built-in names that are no C++ types
   // ("String", "boolean", ...), so that sources using them compile.
-  std::string BuiltinTypeDefinitions() const;
+  std::string BuiltinTypeDefinitions(const std::set<std::string>& ownClasses) const;
+  // The elementary classes in list order, but each after its base class.
+  std::vector<const CElementaryClass*> ClassesBasesFirst() const;
   std::vector<std::uint8_t> Record() const;
   static std::vector<std::uint8_t> EmptyRecord();
   void RememberFailedLoad(const std::string& file);

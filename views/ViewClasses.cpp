@@ -601,6 +601,8 @@ void CViewClasses::EditSelection() {
     if (request.changed) {
       m_selectedClass->InvalidateLayout();
       MarkModified();
+      // The status pane names the selected class by its name as it is now.
+      if (m_selectedClass) SetStatus(m_selectedClass->GetName());
     }
     Invalidate(false);
   }

@@ -232,6 +232,7 @@ void CKavorApp::ProjectChanged() {
   if (!m_project) {
     m_mainFrame->SetPaletteKind(0);
     m_mainFrame->GetMainToolBar()->SetViewState(0, 100, nullptr);
+    m_mainFrame->SetStatusText("Bereit");  // no class of a closed project stays named
   }
   m_mainFrame->UpdateCommandUI();
 }

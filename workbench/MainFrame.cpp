@@ -103,10 +103,7 @@ namespace {
 class FrameViewHooks : public CViewFrameHooks {
  public:
   explicit FrameViewHooks(CMainFrame& frame) : m_frame(frame) {}
-  void SetStatusText(const std::string& text) override {
-    if (QLabel* pane = m_frame.findChild<QLabel*>(QStringLiteral("statusPane")))
-      pane->setText(QString::fromStdString(text));
-  }
+  void SetStatusText(const std::string& text) override { m_frame.SetStatusText(text); }
   void SetViewState(int mode, int zoom, CViewBase* view) override {
     if (CMainToolBar* bar = m_frame.GetMainToolBar()) bar->SetViewState(mode, zoom, view);
   }
@@ -127,6 +124,11 @@ bool CMainFrame::Create() {
   m_ready = new QLabel(QStringLiteral("Bereit"), this);
   m_ready->setObjectName(QStringLiteral("statusPane"));
   statusBar()->addWidget(m_ready, 1);
+  // Once a menu entry's or a button's prompt is gone, the pane is idle again,
+  // whatever a view wrote into it before.
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message.isEmpty()) m_ready->setText(QStringLiteral("Bereit"));
+  });
   // Tool palette, floating and hidden until a diagram window wants it.
   m_palette = new CToolPalette(this, [this](int id) { return Action(id); });
   m_palette->SetColumns(3);
@@ -320,6 +322,12 @@ void CMainFrame::ForgetView(CViewBase* view) {
 }
 
 QStatusBar* CMainFrame::GetStatusBar() const { return const_cast<CMainFrame*>(this)->statusBar(); }
+
+void CMainFrame::SetStatusText(const std::string& text) {
+  if (m_ready) m_ready->setText(QString::fromStdString(text));
+}
+
+std::string CMainFrame::GetStatusText() const { return m_ready ? m_ready->text().toStdString() : std::string(); }
 
 void CMainFrame::BindFrameCommands() {
   auto always = [](bool checked) { return CommandState{true, checked}; };

@@ -61,6 +61,9 @@ class CMainFrame : public QMainWindow {
 
   CMainToolBar* GetMainToolBar() const { return m_toolBar; }
   QStatusBar* GetStatusBar() const;
+  // The message pane: what the views report ("Bereit" when nothing is shown).
+  void SetStatusText(const std::string& text);
+  std::string GetStatusText() const;
   CWorkspaceBar* GetWorkspaceBar() const { return m_workspace; }
   CToolPalette* GetToolPalette() const { return m_palette; }
   QMdiArea* MdiArea() const { return m_mdi; }

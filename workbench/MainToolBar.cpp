@@ -1,6 +1,8 @@
 #include "workbench/MainToolBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QFrame>
@@ -162,6 +164,13 @@ CToolPalette::CToolPalette(QWidget* parent, const ActionLookup& actions)
   m_grid->setSpacing(1);
   m_grid->setSizeConstraint(QLayout::SetFixedSize);
   LoadButtons(0);
+}
+
+bool CToolPalette::event(QEvent* e) {
+  // A button's prompt stops at the palette, a window of its own; the main
+  // window shows it in its status bar as it does for the main toolbar.
+  if (e->type() == QEvent::StatusTip && parentWidget()) return QCoreApplication::sendEvent(parentWidget(), e);
+  return QWidget::event(e);
 }
 
 void CToolPalette::LoadButtons(int paletteKind) {

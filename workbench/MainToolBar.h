@@ -72,6 +72,9 @@ class CToolPalette : public QWidget {
   // The command ids of the shown buttons (0 for a separator).
   const std::vector<int>& Buttons() const { return m_buttons; }
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   void Layout();
   ActionLookup m_actions;

@@ -129,7 +129,11 @@ void CFrameWindows::CloseDiagramWindow(const std::string& caption) {
 }
 
 void CFrameWindows::RetitleDiagramWindow(const std::string& oldCaption, const std::string& newCaption) {
-  if (Window* w = Find(oldCaption)) w->frame->setWindowTitle(QString::fromStdString(newCaption));
+  if (Window* w = Find(oldCaption)) {
+    w->frame->setWindowTitle(QString::fromStdString(newCaption));
+    // The information block heads the diagram with its name.
+    if (CViewWindow* window = w->view->GetWindow()) window->Invalidate(false);
+  }
 }
 
 std::vector<CProjectView*> CFrameWindows::GetDiagramViews() {

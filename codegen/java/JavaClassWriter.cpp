@@ -24,27 +24,41 @@ std::string Keyword(int visibility) {
   }
 }
 
+// The names the diagram's own classes take: such a type is that class,
+// never a built-in type of the same name.
+using OwnClasses = std::set<std::string>;
+
 // The class file imports nothing, so java.util's Date is named in full.
-std::string ClassFileType(const std::string& modelType) {
+std::string ClassFileType(const std::string& modelType, const OwnClasses& own) {
+  if (own.count(modelType)) return modelType;
   const std::string type = JavaTypeName(modelType);
   return type == "Date" ? "java.util.Date" : type;
 }
 
-std::string TypeOrInt(const std::string& type) { return ClassFileType(codegen::DeclaredType(type)); }
+std::string TypeOrInt(const std::string& type, const OwnClasses& own) {
+  return ClassFileType(codegen::DeclaredType(type), own);
+}
 
 // "(int a, double b)": each parameter's Java type (int when it has none)
-// and name; Java has no default values.
-std::string ParameterList(const COperation& o) {
+// and name; Java has no default values.  Java needs a name where C++ may
+// leave it out: a parameter without one is named by its place ("p2").  A
+// lone nameless "void" is C's empty list.
+std::string ParameterList(const COperation& o, const OwnClasses& own) {
+  const auto& parameters = o.GetParameters();
+  if (parameters.size() == 1 && parameters[0] && parameters[0]->GetName().empty() &&
+      parameters[0]->GetType() == "void")
+    return "()";
   std::string list = "(";
-  for (const CParameter* p : o.GetParameters()) {
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const CParameter* p = parameters[i];
     if (!p) continue;
     if (list.size() > 1) list += ", ";
-    list += TypeOrInt(p->GetType()) + " " + p->GetName();
+    list += TypeOrInt(p->GetType(), own) + " " + (p->GetName().empty() ? "p" + std::to_string(i + 1) : p->GetName());
   }
   return list + ")";
 }
 
-void Fields(CTextWriter& out, const CClass& c, int visibility) {
+void Fields(CTextWriter& out, const CClass& c, int visibility, const OwnClasses& own) {
   bool first = true;
   for (const CAttribut* a : c.GetAttributes()) {
     if (!codegen::IsWritten(a) || a->GetVisibility() != visibility) continue;
@@ -53,13 +67,13 @@ void Fields(CTextWriter& out, const CClass& c, int visibility) {
     if (!a->GetDescription().empty()) JavaCommentLines(out.Write("\t/**\n"), a->GetDescription(), 1).Write("\t*/\n");
     out.Write("\t" + Keyword(visibility));
     if (a->IsClassScope()) out.Write("static ");
-    out.Write(TypeOrInt(a->GetType()) + " " + a->GetName());
+    out.Write(TypeOrInt(a->GetType(), own) + " " + a->GetName());
     if (!a->GetInitialValue().empty() && !a->IsClassScope()) out.Write(" = " + a->GetInitialValue());
     out.Write(";\n");
   }
 }
 
-void Methods(CTextWriter& out, const CClass& c, int visibility) {
+void Methods(CTextWriter& out, const CClass& c, int visibility, const OwnClasses& own) {
   bool first = true;
   for (const COperation* o : c.GetOperations()) {
     if (!codegen::IsWritten(o) || o->GetVisibility() != visibility) continue;
@@ -74,8 +88,8 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
     out.Write("\t" + Keyword(visibility));
     if (o->IsClassScope()) out.Write("static ");
     if (abstract) out.Write("abstract ");
-    const std::string type = ClassFileType(o->GetType());
-    out.Write(type + " " + o->GetName() + ParameterList(*o));
+    const std::string type = ClassFileType(o->GetType(), own);
+    out.Write(type + " " + o->GetName() + ParameterList(*o, own));
     if (abstract) {
       out.Write(";\n");
       continue;
@@ -97,15 +111,15 @@ void Methods(CTextWriter& out, const CClass& c, int visibility) {
   }
 }
 
-void Accessors(CTextWriter& out, const CClass& c) {
+void Accessors(CTextWriter& out, const CClass& c, const OwnClasses& own) {
   if (c.GetAttributeCount() > 0) out.Write("\n");
   for (const CAttribut* a : c.GetAttributes())
     if (codegen::IsWritten(a))
-      out.Write("\tpublic void set" + a->GetName() + "(" + TypeOrInt(a->GetType()) + " " + a->GetName() +
+      out.Write("\tpublic void set" + a->GetName() + "(" + TypeOrInt(a->GetType(), own) + " " + a->GetName() +
                 ") { this." + a->GetName() + " = " + a->GetName() + "; }\n");
   for (const CAttribut* a : c.GetAttributes())
     if (codegen::IsWritten(a))
-      out.Write("\tpublic " + TypeOrInt(a->GetType()) + " get" + a->GetName() + "() { return " + a->GetName() +
+      out.Write("\tpublic " + TypeOrInt(a->GetType(), own) + " get" + a->GetName() + "() { return " + a->GetName() +
                 "; }\n");
 }
 
@@ -113,7 +127,7 @@ void Accessors(CTextWriter& out, const CClass& c) {
 
 std::string JavaFileName(const CClass& c) { return c.GetName() + ".java"; }
 
-std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram) {
+std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram, const std::set<std::string>& ownClasses) {
   const std::string& name = c.GetName();
   CTextWriter out;
   out.Write("// " + name + ".java : Java-Klassen-Datei\n// generiert mit Kavor\n\n");
@@ -138,15 +152,19 @@ std::string BuildJavaClass(const CClass& c, const CDiagramBase& diagram) {
     else out.Write(", " + super);
   }
   out.Write("\n{");
-  for (int visibility = kVisibilityPublic; visibility <= kVisibilityFriendly; ++visibility) Fields(out, c, visibility);
-  for (int visibility = kVisibilityPublic; visibility <= kVisibilityFriendly; ++visibility) Methods(out, c, visibility);
-  Accessors(out, c);
+  for (int visibility = kVisibilityPublic; visibility <= kVisibilityFriendly; ++visibility) Fields(out, c, visibility, ownClasses);
+  for (int visibility = kVisibilityPublic; visibility <= kVisibilityFriendly; ++visibility) Methods(out, c, visibility, ownClasses);
+  Accessors(out, c, ownClasses);
   out.Write("\n};\n");
   return out.Take();
 }
 
 ToolCommand JavadocCommand(const std::string& folder, const std::vector<std::string>& files) {
-  ToolCommand command{"javadoc", {"-package", "-version", "-author", "-d", folder, "-encoding", "windows-1252"}, folder};
+  // The comments hold the model's plain texts, not HTML: a "<" or "&" in a
+  // description or an author's address is no error of the documentation
+  // (javadoc shows it as written).
+  ToolCommand command{
+      "javadoc", {"-package", "-version", "-author", "-d", folder, "-encoding", "windows-1252", "-Xdoclint:none"}, folder};
   command.arguments.insert(command.arguments.end(), files.begin(), files.end());
   return command;
 }

@@ -2,6 +2,7 @@
 // one design class: the parts that the golden files do not show.
 #include <gtest/gtest.h>
 
+#include "codegen/ClassWriterSupport.h"
 #include "support/DesignFixture.h"
 #include "codegen/cpp/CppClassWriter.h"
 #include "codegen/java/JavaClassWriter.h"
@@ -169,6 +170,34 @@ TEST(ClassWriters, StereotypeLinesAreNeverWritten) {
   }
 }
 
+// A member without a name cannot be declared: it is left out, with its
+// accessors; a nameless operation without a type is no constructor.
+TEST(ClassWriters, MembersWithoutANameAreNeverWritten) {
+  D d;
+  CClass& c = d.Class("Gruppe");
+  D::Attribute(c, {"", "double", kVisibilityPublic, "7"});
+  D::Attribute(c, {"Wert", "int", kVisibilityPublic});
+  D::Operation(c, {"", "void", kVisibilityPublic});
+  D::Operation(c, {"", ""});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_LACKS(t.header, "double");
+  EXPECT_LACKS(t.header, "set(");
+  EXPECT_LACKS(t.header, "~");
+  EXPECT_LACKS(t.header, " ();");
+  EXPECT_LACKS(t.implementation, "double");
+  EXPECT_LACKS(t.implementation, "Gruppe::(");
+  EXPECT_LACKS(t.implementation, " = 7;");
+  EXPECT_LACKS(t.java, "double");
+  EXPECT_LACKS(t.java, " ()");
+  EXPECT_HAS(t.header, "\t\tint Wert;\n");
+  EXPECT_HAS(t.java, "\tpublic int getWert() { return Wert; }\n");
+  EXPECT_TRUE(codegen::HasUnnamedMembers(c));
+  c.GetAttribute(0)->SetName("Betrag");
+  c.GetOperation(0)->SetName("Tun");
+  c.GetOperation(1)->SetStereotypeLine(1);
+  EXPECT_FALSE(codegen::HasUnnamedMembers(c));
+}
+
 TEST(ClassWriters, AttributesByScopeStartValueAndType) {
   D d;
   CClass& c = d.Class("Zaehler");
@@ -259,6 +288,22 @@ TEST(ClassWriters, JavaTypesAndReturnsOfMethodsNotYetImplemented) {
   }
 }
 
+// Java needs every parameter named; C++ leaves a nameless one as it is.
+// C's "(void)" of an imported header is an empty list in Java.
+TEST(ClassWriters, ParametersWithoutANameInJava) {
+  D d;
+  CClass& c = d.Class("Rechner");
+  D::Operation(c, {"Teilen", "double", kVisibilityPublic, {CParameter("a", "double"), CParameter("", "double")}});
+  D::Operation(c, {"Leeren", "void", kVisibilityPublic, {CParameter("", "void")}});
+  D::Operation(c, {"Nehmen", "void", kVisibilityPublic, {CParameter("", "")}});
+  const Texts t = Generate(c, d.diagram);
+  EXPECT_HAS(t.java, "\tpublic double Teilen(double a, double p2)\n");
+  EXPECT_HAS(t.java, "\tpublic void Leeren()\n");
+  EXPECT_HAS(t.java, "\tpublic void Nehmen(int p1)\n");
+  EXPECT_HAS(t.header, "\t\tdouble Teilen(double a, double );\n");
+  EXPECT_HAS(t.header, "\t\tvoid Leeren(void );\n");
+}
+
 // The lines of a constructor's connection comment, seen from the class.
 TEST(ClassWriters, ConnectionCommentOfTheConstructor) {
   struct Case {
@@ -338,7 +383,7 @@ TEST(JavadocCommand, FolderEncodingAndFilesAsSeparateArguments) {
   const ToolCommand c = javagen::JavadocCommand("/tmp/mein ziel", {"/tmp/mein ziel/A.java", "/tmp/mein ziel/B.java"});
   EXPECT_EQ(c.program, "javadoc");
   EXPECT_EQ(c.arguments, (std::vector<std::string>{"-package", "-version", "-author", "-d", "/tmp/mein ziel",
-                                                   "-encoding", "windows-1252", "/tmp/mein ziel/A.java",
+                                                   "-encoding", "windows-1252", "-Xdoclint:none", "/tmp/mein ziel/A.java",
                                                    "/tmp/mein ziel/B.java"}));
   EXPECT_EQ(c.workingDirectory, "/tmp/mein ziel");
 }

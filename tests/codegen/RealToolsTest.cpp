@@ -120,6 +120,40 @@ TEST_F(RealTools, TheWholeDiagramCompilesAndIsDocumented) {
   EXPECT_TRUE(FileExists(dir.File("classes/Girokonto.class")));
 }
 
+// A class of the diagram named like a built-in type ("Date") is that class
+// in both languages: "__TYPE__.h" leaves its name free and the Java files
+// do not read it as java.util's Date; the built-in "Time" stays a date.
+TEST_F(RealTools, AClassNamedLikeABuiltinTypeIsTheDiagramsOwn) {
+  CClass& date = d.Class("Date");
+  D::Attribute(date, {"Tag", "int", kVisibilityPublic});
+  D::Operation(date, {"Date", ""});
+  CClass& termin = d.Class("Termin");
+  D::Attribute(termin, {"Am", "Date", kVisibilityPublic});
+  D::Attribute(termin, {"Um", "Time", kVisibilityPublic});
+  D::Operation(termin, {"Verschieben", "Date", kVisibilityPublic, {CParameter("neu", "Date")}});
+  D::Operation(termin, {"Termin", "", kVisibilityPublic, {}, "Am.Tag = 1;"});
+  Report report;
+  CCodeGenerationRun run(d.diagram, nullptr, &types);
+  run.Run(dir.Path(), {dir.Path(), 1, 1, 0}, report);
+  EXPECT_EQ(report.Errors(), "");
+  const std::string header = ReadFileText(dir.File("__TYPE__.h"));
+  EXPECT_EQ(header.find(" Date;"), std::string::npos) << header;
+  EXPECT_NE(header.find("typedef std::time_t Time;"), std::string::npos) << header;
+  const std::string java = ReadFileText(dir.File("Termin.java"));
+  EXPECT_NE(java.find("\tpublic Date Am;"), std::string::npos) << java;
+  EXPECT_NE(java.find("\tpublic java.util.Date Um;"), std::string::npos) << java;
+  EXPECT_NE(java.find("\tpublic Date Verschieben(Date neu)"), std::string::npos) << java;
+
+  // Termin.h uses Date by value: the test includes it first.
+  EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-I", dir.Path(), "-include", dir.File("Date.h"),
+                          dir.File("Termin.cpp")})
+                  .Succeeded());
+  EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-I", dir.Path(), dir.File("Date.cpp")}).Succeeded());
+  EXPECT_TRUE(Run("javac", {"-encoding", "windows-1252", "-d", dir.File("classes"), dir.File("Date.java"),
+                            dir.File("Termin.java")})
+                  .Succeeded());
+}
+
 TEST_F(RealTools, JavadocOfOneSubclassFindsItsSuperclassInTheFolder) {
   Report report;
   CCodeGenerationRun all(d.diagram, nullptr, &types);

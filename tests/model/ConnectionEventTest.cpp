@@ -170,7 +170,7 @@ TEST(ConnectionEvent, LayoutAndDrawTheLabel) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "entry / x");
   EXPECT_EQ(texts[0].args, (std::vector<int>{400, -400, 850, -500}));
-  EXPECT_EQ(texts[0].flags, dt::Left | dt::VCenter | dt::SingleLine);
+  EXPECT_EQ(texts[0].flags, dt::Left | dt::VCenter | dt::SingleLine | dt::NoClip);
   EXPECT_EQ(texts[0].textColor, RGB(7, 7, 7));  // the colour the holder selected
   EXPECT_EQ(texts[0].bkMode, bkmode::Transparent);
   EXPECT_EQ(dc.GetBkMode(), bkmode::Opaque);

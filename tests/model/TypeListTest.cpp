@@ -230,7 +230,8 @@ TEST(ElementaryOperationTest, DeclarationAndDefinitionHead) {
     const char* head;
   };
   const Case cases[] = {
-      {"", {}, false, false, false, "f();", "K::f()"},
+      // No return type: in the files it returns void (no constructor).
+      {"", {}, false, false, false, "f();", "void K::f()"},
       {"int", {"int a", "char* b"}, false, false, false, "int f(int a, char* b);", "int K::f(int a, char* b)"},
       {"void", {}, false, true, false, "virtual void f() = 0;", "void K::f()"},
       {"void", {}, true, true, false, "virtual void f() = 0;", "void K::f()"},
@@ -246,7 +247,21 @@ TEST(ElementaryOperationTest, DeclarationAndDefinitionHead) {
     op.SetStatic(c.isStatic);
     EXPECT_EQ(op.GetDeclaration(), c.declaration);
     EXPECT_EQ(op.GetDefinitionHead("K"), c.head);
+    // The files' declaration has the head's return type.
+    const std::string head = c.head;
+    const std::string returned = head.substr(0, head.find("K::"));
+    const std::string declared = op.GetDeclaration("K");
+    EXPECT_NE(declared.find(returned + "f("), std::string::npos) << declared;
   }
+  // Named like the class, or "~" and the class: a constructor and a
+  // destructor, which have no return type.
+  CElementaryOperation constructor, destructor;
+  constructor.SetName("K");
+  constructor.GetParameters() = {"int n"};
+  destructor.SetName("~K");
+  EXPECT_EQ(constructor.GetDeclaration("K"), "K(int n);");
+  EXPECT_EQ(constructor.GetDefinitionHead("K"), "K::K(int n)");
+  EXPECT_EQ(destructor.GetDeclaration("K"), "~K();");
 }
 
 TEST(ElementaryClassTest, TextLinesDropOnlyACarriageReturnBeforeALineFeed) {
@@ -309,6 +324,28 @@ TEST_F(TypeListTest, GeneratedHeaderDefinesOnlyTheBuiltinNamesTheListLeavesFree)
   for (const char* taken : {" boolean;\n", " Date;\n"}) EXPECT_EQ(header.find(taken), std::string::npos) << taken;
   EXPECT_NE(header.find("class Date\n"), std::string::npos);
   EXPECT_NE(header.find("enum boolean\n"), std::string::npos);
+}
+
+// C++ needs a base class before the classes derived from it: the header
+// writes every class after its base, and otherwise in list order.
+TEST_F(TypeListTest, GeneratedHeaderDefinesBaseClassesFirst) {
+  CTypeList list;
+  for (const auto& [name, base] : std::vector<std::pair<const char*, const char*>>{
+           {"Kreis", "Form"}, {"Form", "Basis"}, {"Einzeln", ""}, {"Fremd", "CObject"}, {"Basis", ""},
+           {"A", "B"}, {"B", "A"}}) {
+    auto c = std::make_unique<CElementaryClass>();
+    c->SetName(name);
+    c->SetBaseClass(base);
+    list.AddElementaryClass(std::move(c));
+  }
+  std::string header, implementation;
+  list.BuildTypeFiles(header, implementation);
+  std::vector<std::string> order;
+  for (std::size_t at = header.find("\nclass "); at != std::string::npos; at = header.find("\nclass ", at + 1))
+    order.push_back(header.substr(at + 7, header.find_first_of(" \n", at + 7) - at - 7));
+  // A base outside the list, and a cycle, leave the order as it is.
+  EXPECT_EQ(order, (std::vector<std::string>{"Basis", "Form", "Kreis", "Einzeln", "Fremd", "B", "A"}));
+  EXPECT_EQ(list.GetElementaryClasses().front()->GetName(), "Kreis");  // the list itself keeps its order
 }
 
 TEST_F(TypeListTest, GeneratedFilesOfTheClassPunkt) {

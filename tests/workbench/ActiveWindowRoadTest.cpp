@@ -1,7 +1,8 @@
 // The road of a user with two diagram windows of one project: the bars
 // (model label, zoom box, tool palette) follow the window the user works in,
 // also when a window in the background is closed, and a click on the tool
-// palette leaves the keyboard with the diagram window.
+// palette leaves the keyboard with the diagram window.  The status pane names
+// the selected class only while that class is there under that name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QWindow>
 
 #include "dialogs/AllDialogs.h"
+#include "dialogs/ModalScript.h"
+#include "dialogs/PropertySheet.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "res/CommandTable.h"
@@ -164,6 +167,43 @@ TEST_F(ActiveWindowRoad, AClickOnTheToolPaletteLeavesTheKeysWithTheDiagramWindow
   ProcessEvents();
   ASSERT_EQ(messages.asked.size(), 1u);
   EXPECT_EQ(messages.asked[0].text.rfind("Klasse 'Kunde' löschen ?", 0), 0u) << messages.asked[0].text;
+}
+
+TEST_F(ActiveWindowRoad, TheStatusPaneNamesTheSelectedClassOnlyWhileItIsThere) {
+  CChildFrame* analysisFrame = FrameOf(*frame, analysis);
+  ClickInto(analysisFrame);
+  ASSERT_EQ(frame->GetStatusText(), "Kunde");
+
+  // Enter opens the class sheet; the class gets a new name there.
+  {
+    ModalScript script;
+    script.Then([](CDlgModal& m) {
+      ASSERT_TRUE(TypeText(m, 1148, "Kundin"));
+      dynamic_cast<CDlgPropertySheet&>(m).OnOK();
+    });
+    QTest::keyClick(HostOf(analysisFrame), Qt::Key_Return);
+    ProcessEvents();
+    ASSERT_EQ(script.templates.size(), 1u);
+  }
+  ASSERT_NE(dynamic_cast<CDiagramClasses*>(analysis)->FindClass("Kundin"), nullptr);
+  EXPECT_EQ(frame->GetStatusText(), "Kundin");
+
+  // The window goes, and with it the selection the pane named.
+  analysisFrame->close();
+  ProcessEvents();
+  EXPECT_EQ(frame->GetStatusText(), "Bereit");
+
+  // Likewise when the project closes.
+  CDocProject& doc = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+  doc.OpenDiagramView(analysis);
+  ProcessEvents();
+  ClickInto(FrameOf(*frame, analysis));
+  ASSERT_EQ(frame->GetStatusText(), "Kundin");
+  messages.Answer(MsgAnswer::No);  // the changes are not saved
+  frame->Action(cmd::kClose)->trigger();
+  ProcessEvents();
+  ASSERT_EQ(app.GetCurrentProject(), nullptr);
+  EXPECT_EQ(frame->GetStatusText(), "Bereit");
 }
 
 }  // namespace

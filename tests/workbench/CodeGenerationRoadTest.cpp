@@ -91,6 +91,9 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   // A description with a path: Java must not read "\u" in it as an escape.
   CClass* kunde = design->GetClass(1);
   kunde->SetDescription("Unterlagen unter C:\\users\\kunden");
+  // Plain texts that are no HTML: javadoc must not fail on them.
+  kunde->SetDescription(kunde->GetDescription() + "\r\nVerträge & Konten, Stand < 0 nie");
+  design->SetAuthors("M. Berger <berger@bank.example>");
   // Built-in types that neither C++ nor Java has as such, and an operation
   // not implemented yet.
   for (const char* type : {"String", "Date", "Uint", "boolean"}) {
@@ -110,7 +113,15 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   pruefen->SetType("boolean");
   pruefen->SetAbstract(1);
   pruefen->AddParameter(new CParameter("betrag", ""));
+  pruefen->AddParameter(new CParameter("", "double"));  // a type chosen, no name typed
   kunde->AddOperation(pruefen);
+  // Members whose names were cleared: left out, and the report says so.
+  auto* unnamed = new CAttribut;
+  unnamed->SetType("int");
+  kunde->AddAttribute(unnamed);
+  auto* nameless = new COperation;
+  nameless->SetType("void");
+  kunde->AddOperation(nameless);
   view->SelectClass(design->GetClass(0));
 
   QAction* generate = frame->Action(classcmd::GenerateCode);
@@ -169,7 +180,8 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
     ProcessRoadEvents();
   }
   EXPECT_EQ(messages.asked.size(), 1u);  // saved now: no second question
-  EXPECT_EQ(Errors(diagramReport), "");
+  EXPECT_EQ(Errors(diagramReport),
+            "Fehler: Attribute und Operationen der Klasse \"Kunde\" ohne Namen werden nicht geschrieben !\n");
   EXPECT_EQ(std::count(diagramReport.begin(), diagramReport.end(), "Fertiggestellt !"), 2 * 4);
   EXPECT_TRUE(FileExists(out + "/Kunde.html"));
 

@@ -318,4 +318,20 @@ TEST_F(App, StatusBarShowsThePromptOfAHoveredCommand) {
   EXPECT_EQ(frame->Action(cmd::kOpen)->toolTip(), "Öffnen");
 }
 
+TEST_F(App, TheStatusPaneIsReadyAgainAfterAPrompt) {
+  // A class view names its selected class in the pane; once a menu or a
+  // button has shown its prompt the pane says "Bereit" again, also when the
+  // class and its window are long gone.
+  frame->show();
+  auto* pane = frame->statusBar()->findChild<QLabel*>(QStringLiteral("statusPane"));
+  ASSERT_NE(pane, nullptr);
+  pane->setText(QStringLiteral("Konto"));
+  QStatusTipEvent tip(frame->Action(cmd::kOpen)->statusTip());
+  QApplication::sendEvent(frame, &tip);
+  QStatusTipEvent gone{QString()};
+  QApplication::sendEvent(frame, &gone);
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "");
+  EXPECT_EQ(pane->text(), "Bereit");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -47,6 +48,19 @@
 namespace {
 
 using Bytes = QByteArray;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 void ProcessEvents() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -293,7 +307,14 @@ TEST_F(FullProjectRoad, DiagramsRenamedAndDeletedThroughTheTree) {
   ASSERT_NE(Doc(), nullptr);
   ShowEveryDiagram();
 
-  // A sequence diagram gets a new name: its window and the tree follow.
+  // A sequence diagram gets a new name: its window, the information block
+  // at the head of its diagram and the tree follow.
+  CWorkspaceBar* bar = frame->GetWorkspaceBar();
+  bar->ActivateItem(bar->ItemOf(Doc()->FindDiagramByName("Ablauf A")));
+  ProcessEvents();
+  auto* host = dynamic_cast<CViewHost*>(frame->ActiveView()->GetWindow());
+  ASSERT_NE(host, nullptr);
+  PaintCounter painted(host->viewport());
   {
     ModalScript script;
     script.Then([](CDlgModal& m) {
@@ -309,6 +330,7 @@ TEST_F(FullProjectRoad, DiagramsRenamedAndDeletedThroughTheTree) {
   const std::vector<std::string> captions = Captions();
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Bestellablauf"), captions.end());
   EXPECT_EQ(std::find(captions.begin(), captions.end(), "Ablauf A"), captions.end());
+  EXPECT_GT(painted.paints, 0) << "the window shows the new name";
 
   // A child diagram goes alone; the design model's general class diagram
   // takes its object, sequence and state diagrams with it.

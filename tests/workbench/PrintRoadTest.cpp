@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
@@ -27,6 +28,10 @@
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
+#include "model/DiagramUseCase.h"
+#include "model/ElementUseCase.h"
+#include "dialogs/project/DlgRename.h"
+#include "views/ViewUseCase.h"
 #include "model/Operation.h"
 #include "platform/qt/WidgetPng.h"
 #include "res/CommandTable.h"
@@ -275,6 +280,49 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
   RenderPdf(infoPdf, "print-class-information");
   EXPECT_EQ(messages.asked.size(), 1u);
   EXPECT_FALSE(view->IsClassInfoMode());
+}
+
+// A business-process diagram whose actor stands just left of the cut between
+// the first two pages: its name, wider than the figure, runs on across the
+// cut and is printed on the second page too, although the figure is not.
+TEST_F(PrintRoad, ANameAcrossThePageCutIsPrintedOnBothPages) {
+  Start({QString::fromStdString(WriteProject())});
+  QPrinter& printer = app->PrintService().Printer();
+  const QString pdf = Path("geschaeftsprozess.pdf");
+  printer.setOutputFileName(pdf);
+  WhenModal<QPrintDialog>([&](QPrintDialog& d) { d.accept(); });
+  Trigger(cmd::kPrintSetup);
+  // A tile is as wide as the printable page.
+  const int cut = CViewBase::GetPrintablePageSize().cx;
+  ASSERT_GT(cut, 5000);
+
+  // A new diagram opens its window at once.
+  CDiagramBase* diagram = Doc().CreateDiagram(1, "Kasse", 1, Doc().FindGeneralClassDiagram(1));
+  ASSERT_NE(diagram, nullptr);
+  diagram->SetWidthInPages(1);
+  diagram->SetHeightInPages(1);
+  diagram->SetShowInfo(0);
+  auto* view = dynamic_cast<CViewUseCase*>(frame->ActiveView());
+  ASSERT_NE(view, nullptr);
+  // "Figur einfügen" where the right click was, then named in its dialog.
+  view->SetLastRightClick(Point(cut - 1200, -2000));  // the figure, 700 wide, ends left of the cut
+  ASSERT_TRUE(view->GetCommandRoute().Execute(usecasecmd::NewActor));
+  frame->UpdateCommandUI();  // as after the right click's menu
+  {
+    ModalScript script;
+    script.Then([](CDlgModal& m) {
+      TypeText(m, renamedlg::kName, "Kassiererin mit einem sehr langen Namen, der hinten weiterläuft");
+      PressButton(m, kIdOk);
+    });
+    Trigger(cmd::kEdit);
+  }
+  WhenModal<QPrintDialog>([&](QPrintDialog& d) { d.accept(); });
+  Trigger(cmd::kPrint);
+  const QStringList pages = PdfPages(pdf);
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains("Kassiererin")) << pages[0].toStdString();
+  EXPECT_TRUE(pages[1].contains(QString::fromUtf8("weiterläuft"))) << pages[1].toStdString();
+  RenderPdf(pdf, "print-name-across-the-cut");
 }
 
 TEST_F(PrintRoad, DirectPrintingWithoutAPrinterIsReported) {

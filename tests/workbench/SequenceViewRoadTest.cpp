@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,7 @@
 #include "workbench/DocProject.h"
 #include "workbench/KavorApp.h"
 #include "workbench/MainFrame.h"
+#include "workbench/MainToolBar.h"
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
@@ -110,6 +114,19 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
   ASSERT_NE(shown.view, nullptr);
   ASSERT_NE(shown.host, nullptr);
   EXPECT_EQ(frame->GetPaletteKind(), 6);
+  // The floating palette's buttons tell in the status bar what they do.
+  {
+    QToolButton* branch = nullptr;
+    for (QToolButton* b : frame->GetToolPalette()->findChildren<QToolButton*>())
+      if (b->defaultAction() == frame->Action(seqcmd::BranchTool)) branch = b;
+    ASSERT_NE(branch, nullptr);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(branch, &enter);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Aktivierung verzweigen.");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(branch, &leave);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "");
+  }
   CDiagramSequence* copy = shown.view->GetSequence();
   ASSERT_NE(copy->GetActor(), nullptr);
   EXPECT_TRUE(shown.view->IsDiagramModified()) << "the actor was added";

@@ -14,6 +14,7 @@
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/typelist/DlgEditElementaryClass.h"
+#include "dialogs/typelist/DlgEditElementaryOperation.h"
 #include "dialogs/typelist/DlgEditEnum.h"
 #include "dialogs/typelist/DlgEditTypeList.h"
 #include "dialogs/typelist/TypeListDialogSupport.h"
@@ -22,6 +23,7 @@
 #include "model/Strings.h"
 #include "model/TypeList.h"
 #include "platform/core/Profile.h"
+#include "platform/qt/QtToolService.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -230,6 +232,66 @@ TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
   ASSERT_TRUE(untouched.Load());
   EXPECT_EQ(untouched.GetEnums().size(), 1u);
   EXPECT_NE(untouched.FindEnum("Farbe"), nullptr);
+  SetAppProfile(before);
+}
+
+}  // namespace
+
+namespace {
+
+// "Generieren" in "Typenliste" writes files that g++ takes: a class made
+// before the class it derives from, and an operation added without a
+// return type.
+TEST(TypeListRoad, GeneratedFilesCompileWhateverOrderTheClassesWereMadeIn) {
+  RegisterAllDialogs();
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  TempDir dir;
+  MemoryProfile profile;
+  Profile* before = &AppProfile();
+  SetAppProfile(&profile);
+  profile.WriteString("TypeList", "Path", dir.Path());
+  {
+    CDocProjectFactory factory;
+    CKavorApp app;
+    CMainFrame* frame = StartProgram(app, factory, {});
+    ASSERT_NE(frame, nullptr);
+    ModalScript script;
+    script.Then([](CDlgModal& m) {
+      PressButton(m, edittypelist::kNewClass);
+      PressButton(m, edittypelist::kNewClass);
+      PressButton(m, edittypelist::kGenerate);
+      m.OnOK();
+    });
+    script.Then([](CDlgModal& m) {
+      TypeText(m, elementaryclass::kName, "Kreis");
+      TypeText(m, elementaryclass::kBaseClass, "Form");
+      PressButton(m, elementaryclass::kAddOperation);
+      m.OnOK();
+    });
+    script.Then([](CDlgModal& m) {
+      TypeText(m, elementaryoperation::kName, "Zeichnen");
+      m.OnOK();
+    });
+    script.Then([](CDlgModal& m) {
+      TypeText(m, elementaryclass::kName, "Form");
+      m.OnOK();
+    });
+    frame->Action(cmd::kTypeList)->trigger();
+    ProcessEvents();
+    EXPECT_EQ(script.templates, (std::vector<int>{103, 210, 133, 210}));
+    const CElementaryClass* kreis = frame->GetTypeList().FindElementaryClass("Kreis");
+    ASSERT_NE(kreis, nullptr);
+    EXPECT_EQ(kreis->GetBaseClass(), "Form");
+    ASSERT_NE(kreis->GetOperation(2), nullptr);
+    EXPECT_EQ(kreis->GetOperation(2)->GetReturnType(), "");
+    EXPECT_TRUE(messages.asked.empty());
+    app.CloseProject();
+  }
+  QtToolService tools;
+  const ToolResult compiled =
+      tools.RunAndWait({"g++", {"-std=c++17", "-fsyntax-only", dir.File("__TYPE__.cpp")}, dir.Path()});
+  EXPECT_TRUE(compiled.Succeeded()) << compiled.output << ReadFileText(dir.File("__TYPE__.h"));
   SetAppProfile(before);
 }
 
