@@ -13,7 +13,6 @@
 #include "model/ElementState.h"
 #include "model/ElementUseCase.h"
 #include "platform/core/Profile.h"
-#include "support/FakeViewWindow.h"
 #include "views/PrintSupport.h"
 #include "views/ViewState.h"
 #include "views/ViewUseCase.h"
@@ -30,16 +29,8 @@ struct EditingPrint : ::testing::Test {
   }
   ~EditingPrint() override { AppProfile().WriteInt(printsettings::kSection, printsettings::kShowHeadLine, 1); }
 
-  template <class View>
-  std::vector<PrintedPage> Print(View& view, CDiagramBase& diagram) {
-    diagram.SetWidthInPages(1);
-    diagram.SetHeightInPages(1);
-    diagram.SetShowInfo(0);
-    view.SetProject(&project);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&diagram);
+  std::vector<PrintedPage> Print(CViewBase& view, CDiagramBase& diagram) {
+    ShowOneSheet(view, diagram, project, window);
     EXPECT_TRUE(view.GetCommandRoute().Execute(viewcmd::Print));
     return service.printer.Pages();
   }
