@@ -284,13 +284,17 @@ void RunOnce(int n, const std::string& folder, Samples& out) {
   add("save", saveMs, mb / (saveMs / 1000));
   built.reset();
 
+  // The open is timed alone; the heap it holds at most is watched on a
+  // second open, since the accounting costs time of its own.
   auto doc = std::make_unique<CDocProject>();
+  const double openMs = Time([&] { doc->OnOpenDocument(projectPath); });
+  add("open", openMs, mb / (openMs / 1000));
+  doc = std::make_unique<CDocProject>();
   g_heapNow = g_heapPeak = 0;
   g_watching = true;
-  const double openMs = Time([&] { doc->OnOpenDocument(projectPath); });
+  const double watchedMs = Time([&] { doc->OnOpenDocument(projectPath); });
   g_watching = false;
-  add("open", openMs, mb / (openMs / 1000));
-  add("open: peak heap", openMs, double(g_heapPeak) / (1024.0 * 1024.0));
+  add("open: peak heap", watchedMs, double(g_heapPeak) / (1024.0 * 1024.0));
 
   SetCurrentProject(doc.get());
   CDiagramClasses& diagram = bench::AnalysisDiagram(*doc);

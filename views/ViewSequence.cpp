@@ -333,7 +333,7 @@ void CViewSequence::UpdateSelectionTracker() {
 // ---------------------------------------------------------------- drawing
 
 void CViewSequence::OnDraw(DrawContext& dc) {
-  DrawPageRaster(dc);
+  if (!IsPrinting() && IsPageRasterShown()) DrawPageRaster(dc);
   DrawDiagramInfo(dc);
   CDiagramSequence* copy = GetSequence();
   if (!copy) return;

@@ -1,6 +1,8 @@
 #include "codegen/vxm/VxmWriter.h"
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 #include "codegen/ClassWriterSupport.h"
@@ -103,6 +105,43 @@ std::unordered_map<const CElementBase*, ClassConnections> ConnectionsByClass(con
   return map;
 }
 
+// The identifiers that the interfaces give the connection ends they hold
+// (a composition's part, an association's far end), by connection and end
+// (1 or 2).  A name the model leaves empty stands for "to_" and the class
+// at that end; when that is taken already in the interface (two
+// connections between the same classes, neither named), it is numbered
+// ("to_Konto_2"), the same in the relationship and in the inverse that the
+// other interface names.
+using EndNames = std::map<std::pair<const CConnection*, int>, std::string>;
+
+EndNames NameConnectionEnds(const CDiagramClasses& diagram,
+                            const std::unordered_map<const CElementBase*, ClassConnections>& connections) {
+  EndNames names;
+  for (const CClass* c : diagram.GetClasses()) {
+    const auto it = c ? connections.find(c) : connections.end();
+    if (it == connections.end()) continue;
+    std::set<std::string> used;
+    for (const CAttribut* a : c->GetAttributes())
+      if (a) used.insert(MakeIdentifier(a->GetName()));
+    auto name = [&used](const std::string& given, const std::string& farClass) {
+      std::string id = MakeIdentifier(given.empty() ? "to_" + farClass : given);
+      if (given.empty() && used.count(id)) {
+        const std::string base = id;
+        for (int n = 2; used.count(id); ++n) id = base + "_" + std::to_string(n);
+      }
+      used.insert(id);
+      return id;
+    };
+    for (const CConnection* k : it->second.compositions) names[{k, 2}] = name(k->GetName(), codegen::EndName(k->GetEnd2()));
+    for (const CConnection* k : it->second.associations) {
+      const bool fromEnd1 = k->GetEnd1() == c;
+      names[{k, fromEnd1 ? 2 : 1}] = name(fromEnd1 ? k->GetEndRole() : k->GetStartRole(),
+                                          codegen::EndName(fromEnd1 ? k->GetEnd2() : k->GetEnd1()));
+    }
+  }
+  return names;
+}
+
 void Line(CTextWriter& out, int tabs, const std::string& text) { out.Tabs(tabs).Write(text).Write("\n"); }
 
 std::string AttributeType(const std::string& type) {
@@ -115,6 +154,9 @@ std::string AttributeType(const std::string& type) {
   const auto it = kTypes.find(type);
   return it == kTypes.end() ? std::string("String") : it->second;
 }
+
+// A member without a name cannot be declared: it is left out.
+bool Named(const CClassMember* m) { return m && !m->GetName().empty(); }
 
 void WriteAttribute(CTextWriter& out, const CAttribut& a, int tabs) {
   Line(out, tabs,
@@ -131,12 +173,11 @@ void WriteAttribute(CTextWriter& out, const CAttribut& a, int tabs) {
   Line(out, tabs, ");");
 }
 
-void WriteComposition(CTextWriter& out, const CConnection& k, int tabs) {
+void WriteComposition(CTextWriter& out, const CConnection& k, int tabs, const EndNames& names) {
   const std::string& name = k.GetName();
-  const std::string part = codegen::EndName(k.GetEnd2());
-  // A composition drawn without a name still needs one for its attribute;
-  // like a role left empty it is "to_" and the far class.
-  Line(out, tabs, "ATTRIBUTE " + MakeIdentifier(part) + " " + MakeIdentifier(name.empty() ? "to_" + part : name));
+  // A composition drawn without a name still needs one for its attribute:
+  // like a role left empty, "to_" and the part's class.
+  Line(out, tabs, "ATTRIBUTE " + MakeIdentifier(codegen::EndName(k.GetEnd2())) + " " + names.at({&k, 2}));
   Line(out, tabs, "(");
   Line(out, tabs, "  ERGNAME " + QuotedText(name));
   Line(out, tabs, "  PERSISTENT TRUE");
@@ -153,7 +194,7 @@ std::string Cardinality(const std::string& multiplicity) {
   return "0,1";
 }
 
-void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const CClass& c) {
+void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const CClass& c, const EndNames& names) {
   // Seen from end 1 the far end is end 2, and the other way round.
   const bool fromEnd1 = k.GetEnd1() == &c;
   const std::string far = codegen::EndName(fromEnd1 ? k.GetEnd2() : k.GetEnd1());
@@ -163,8 +204,14 @@ void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const C
   const bool ownDiamond = fromEnd1 ? k.HasStartDiamond() : k.HasEndDiamond();
   const bool farDiamond = fromEnd1 ? k.HasEndDiamond() : k.HasStartDiamond();
   const std::string farId = MakeIdentifier(far);
-  const std::string farRoleId = MakeIdentifier(farRole.empty() ? "to_" + far : farRole);
-  const std::string ownRoleId = MakeIdentifier(ownRole.empty() ? "to_" + c.GetName() : ownRole);
+  const std::string farRoleId = names.at({&k, fromEnd1 ? 2 : 1});
+  // The own end is named by the far interface; a reflexive association is
+  // written once, and without roles it is its own inverse.
+  std::string ownRoleId = MakeIdentifier(ownRole.empty() ? "to_" + c.GetName() : ownRole);
+  if (const auto own = names.find({&k, fromEnd1 ? 1 : 2}); own != names.end())
+    ownRoleId = own->second;
+  else if (k.GetEnd1() == k.GetEnd2() && ownRole.empty() && farRole.empty())
+    ownRoleId = farRoleId;
   const bool many = !farMultiplicity.empty() && farMultiplicity.back() == '*';
   const std::string type = many ? "LIST<" + farId + "> " + farRoleId : farId + " " + farRoleId;
   Line(out, tabs, "RELATIONSHIP " + type + " INVERSE " + farId + "::" + ownRoleId);
@@ -176,11 +223,19 @@ void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const C
   Line(out, tabs, ");");
 }
 
+// A parameter given no type is a String, as an attribute without one, and
+// one given no name is named by its place ("p2"); a lone nameless "void"
+// (an imported C++ header's empty list) is no parameter.
 std::string Parameters(const COperation& o) {
+  if (codegen::IsVoidParameterList(o)) return {};
+  const auto& parameters = o.GetParameters();
   std::string list;
-  for (const CParameter* p : o.GetParameters())
-    // A parameter given no type is a String, as an attribute without one.
-    if (p) list += "IN " + (p->GetType().empty() ? std::string("String") : p->GetType()) + " " + p->GetName() + " ";
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const CParameter* p = parameters[i];
+    if (!p) continue;
+    list += "IN " + (p->GetType().empty() ? std::string("String") : p->GetType()) + " " +
+            codegen::ParameterName(*p, i) + " ";
+  }
   return list;
 }
 
@@ -201,7 +256,7 @@ void Banner(CTextWriter& out, const char* title) {
   Line(out, 2, "//");
 }
 
-void WriteInterface(CTextWriter& out, const CClass& c, const ClassConnections& connections) {
+void WriteInterface(CTextWriter& out, const CClass& c, const ClassConnections& connections, const EndNames& names) {
   Line(out, 0, "");
   std::string head = "INTERFACE " + MakeIdentifier(c.GetName());
   bool first = true;
@@ -213,7 +268,7 @@ void WriteInterface(CTextWriter& out, const CClass& c, const ClassConnections& c
   Line(out, 1, "(");
   std::vector<std::string> keys;
   for (const CAttribut* a : c.GetAttributes())
-    if (a && a->IsKey()) keys.push_back(MakeIdentifier(a->GetName()));
+    if (Named(a) && a->IsKey()) keys.push_back(MakeIdentifier(a->GetName()));
   if (!keys.empty()) {
     std::string list;
     for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;
@@ -228,13 +283,13 @@ void WriteInterface(CTextWriter& out, const CClass& c, const ClassConnections& c
   Line(out, 1, "{");
   Banner(out, "Attribute(s)");
   for (const CAttribut* a : c.GetAttributes())
-    if (a) WriteAttribute(out, *a, 2);
-  for (const CConnection* k : connections.compositions) WriteComposition(out, *k, 2);
+    if (Named(a)) WriteAttribute(out, *a, 2);
+  for (const CConnection* k : connections.compositions) WriteComposition(out, *k, 2, names);
   Banner(out, "Relation(s)");
-  for (const CConnection* k : connections.associations) WriteRelationship(out, *k, 2, c);
+  for (const CConnection* k : connections.associations) WriteRelationship(out, *k, 2, c, names);
   Banner(out, "Operation(s)");
   for (const COperation* o : c.GetOperations())
-    if (o) WriteOperation(out, *o, 2);
+    if (Named(o)) WriteOperation(out, *o, 2);
   Line(out, 1, "};");
 }
 
@@ -266,11 +321,12 @@ void WriteModule(CTextWriter& out, const CDiagramClasses& diagram) {
   for (const CClass* c : diagram.GetClasses())
     if (c) Line(out, 1, "INTERFACE " + MakeIdentifier(c->GetName()) + ";");
   const auto connections = ConnectionsByClass(diagram);
+  const EndNames names = NameConnectionEnds(diagram, connections);
   static const ClassConnections kNone;
   for (const CClass* c : diagram.GetClasses()) {
     if (!c) continue;
     const auto it = connections.find(c);
-    WriteInterface(out, *c, it == connections.end() ? kNone : it->second);
+    WriteInterface(out, *c, it == connections.end() ? kNone : it->second, names);
   }
   Line(out, 0, "};");
   Line(out, 0, "");

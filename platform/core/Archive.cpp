@@ -52,7 +52,8 @@ void Archive::WriteWord(std::uint16_t v) {
 
 void Archive::WriteInt(std::int32_t v) {
   const auto u = std::uint32_t(v);
-  for (int i = 0; i < 4; ++i) m_bytes.push_back(std::uint8_t((u >> (8 * i)) & 0xFF));
+  const std::uint8_t little[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24)};
+  m_bytes.insert(m_bytes.end(), little, little + 4);
 }
 
 void Archive::WriteBytes1252(const std::string& bytes) {

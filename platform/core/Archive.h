@@ -144,6 +144,13 @@ class Archive {
   // kept with the archive, which stores the lists without changing them.
   template <class T>
   int PositionIn(const std::vector<T*>& list, const T* item) const {
+    // The members of one class are few: a look along them costs less than
+    // the positions would.
+    if (list.size() <= kFewItems) {
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == item) return int(i);
+      return -1;
+    }
     auto found = m_positions.find(&list);
     if (found == m_positions.end()) {
       Positions& made = m_positions[&list];
@@ -192,6 +199,7 @@ class Archive {
   std::uint32_t m_nextIndex = 1;
   std::map<std::string, std::uint32_t> m_writtenClasses;
   std::map<std::uint32_t, std::string> m_readClasses;
+  static constexpr std::size_t kFewItems = 16;
   using Positions = std::unordered_map<const void*, int>;
   mutable std::map<const void*, Positions> m_positions;
 };

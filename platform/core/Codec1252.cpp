@@ -15,6 +15,13 @@ int ToByte(unsigned long cp) {
     if (kHigh[i] == cp) return 0x80 + i;
   return -1;
 }
+
+// Most names and texts are plain ASCII, which both encodings write alike.
+bool IsAscii(std::string_view s) {
+  for (char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  return true;
+}
 }  // namespace
 
 void AppendUtf8(std::string& out, unsigned long cp) {
@@ -78,6 +85,7 @@ long DecodeUtf8(std::string_view s, std::size_t& pos) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (char ch : bytes) {
@@ -88,6 +96,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8, std::string* badChar) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   std::size_t pos = 0;

@@ -17,7 +17,20 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     if (error) *error = std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in large pieces: byte by byte, a file of megabytes took longer
+  // than everything done with it afterwards.  The size a regular file
+  // reports is only a hint; what the reads deliver counts.
+  constexpr std::size_t kPiece = std::size_t(1) << 16;
+  std::vector<std::uint8_t> bytes;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    bytes.reserve(std::size_t(st.st_size) + kPiece);
+  while (in) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + kPiece);
+    in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(kPiece));
+    bytes.resize(at + std::size_t(in.gcount()));
+  }
   if (in.bad()) {
     if (error) *error = "read error";
     return std::nullopt;

@@ -111,7 +111,12 @@ TEST(VxmText, KeysTypesAndMemberLines) {
                    "Zwei\r\nZeilen", 0, 1});
   D::Operation(c, {"Kunde (alt)", ""});
   // A parameter given no type is a String, as an attribute without one.
-  D::Operation(c, {"Buchen", "void", kVisibilityPublic, {CParameter("betrag", ""), CParameter("text", "char*")}});
+  D::Operation(c, {"Buchen", "void", kVisibilityPublic,
+                   {CParameter("betrag", ""), CParameter("text", "char*"), CParameter("", "int")}});
+  // A lone nameless void is C's empty list; members without names are left out.
+  D::Operation(c, {"Leeren", "void", kVisibilityPublic, {CParameter("", "void")}});
+  D::Operation(c, {"", "int"});
+  D::Attribute(c, {"", "int"}).SetKey(1);
   const std::string text = Text(d.diagram);
   for (const char* line : {
            "\tINTERFACE Kunde__alt_;",
@@ -122,12 +127,15 @@ TEST(VxmText, KeysTypesAndMemberLines) {
            "\t\t  PERSISTENT TRUE",
            "\t\t  MANDATORY TRUE",
            "\t\tint Rechne(IN int a IN int b )",
-           "\t\tvoid Buchen(IN String betrag IN char* text )",
+           "\t\tvoid Buchen(IN String betrag IN char* text IN int p3 )",
+           "\t\tvoid Leeren()",
            "\t\t DESCRIPTION \"Zwei  Zeilen\"",
            "\t\t  CLASSGLOBAL TRUE",
            "\t\tVOID Kunde__alt_()",
        })
     EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+  EXPECT_EQ(text.find("ATTRIBUTE SHORT \n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("int ("), std::string::npos) << text;
   c.GetAttribute(2)->SetKey(0);
   EXPECT_TRUE(HasLine(Text(d.diagram), "\t  KEY Nr"));
   c.GetAttribute(0)->SetKey(0);
@@ -185,6 +193,45 @@ TEST(VxmText, ConnectionsOfAClass) {
   EXPECT_EQ(text.find("RELATIONSHIP Person chef"), std::string::npos);
   EXPECT_EQ(text.find("INTERFACE Adresse:"), std::string::npos);
   EXPECT_EQ(text.find("ATTRIBUTE Kunde "), std::string::npos);  // the part has no attribute for it
+}
+
+// Two connections between the same classes with no roles or names would
+// give one interface the same name twice: the second is numbered, in its
+// relationship and in the inverse the other interface names.
+TEST(VxmText, EndsLeftUnnamedGetNamesOfTheirOwn) {
+  D d;
+  CClass& kunde = d.Class("Kunde");
+  CClass& konto = d.Class("Konto");
+  D::Attribute(kunde, {"to_Adresse", "String"});
+  CClass& adresse = d.Class("Adresse");
+  d.Connect(kunde, konto, kConnectionAssociation).SetEndMultiplicity("*");
+  d.Connect(kunde, konto, kConnectionAssociation).SetEndMultiplicity("1");
+  d.Connect(kunde, konto, kConnectionAssociation).SetEndRole("konten");
+  d.Connect(kunde, adresse, kConnectionComposition);
+  d.Connect(kunde, kunde, kConnectionAssociation);
+  d.Connect(kunde, kunde, kConnectionAssociation);
+  const std::string text = Text(d.diagram);
+  for (const char* line : {
+           "\t\tATTRIBUTE Adresse to_Adresse_2",
+           "\t\tRELATIONSHIP LIST<Konto> to_Konto INVERSE Konto::to_Kunde",
+           "\t\tRELATIONSHIP Konto to_Konto_2 INVERSE Konto::to_Kunde_2",
+           "\t\tRELATIONSHIP Konto konten INVERSE Konto::to_Kunde_3",
+           "\t\tRELATIONSHIP Kunde to_Kunde INVERSE Kunde::to_Kunde",
+           "\t\tRELATIONSHIP Kunde to_Kunde_2 INVERSE Kunde::to_Kunde_2",
+           "\t\tRELATIONSHIP Kunde to_Kunde INVERSE Kunde::to_Konto",
+           "\t\tRELATIONSHIP Kunde to_Kunde_2 INVERSE Kunde::to_Konto_2",
+           "\t\tRELATIONSHIP Kunde to_Kunde_3 INVERSE Kunde::konten",
+       })
+    EXPECT_TRUE(HasLine(text, line)) << line << "\n" << text;
+
+  // The stand-in compiler takes it: every name once, every inverse back.
+  TempDir dir;
+  const auto bytes = EncodeTextFile(vxm::BuildVxm({&d.diagram}));
+  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(WriteFileAtomically(dir.File("Bank.vxm"), *bytes));
+  QtToolService tools;
+  const ToolResult result = tools.RunAndWait({KAVOR_QUELM, {"-umfc", "-etmrx", dir.File("Bank.vxm")}, dir.Path()});
+  EXPECT_TRUE(result.Succeeded()) << ReadFileText(dir.File("tmrx.log")) << text;
 }
 
 TEST(VxmText, EveryClassDiagramIsAModuleOfItsOwn) {

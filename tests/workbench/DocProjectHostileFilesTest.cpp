@@ -17,7 +17,11 @@
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
+#include "model/DiagramState.h"
+#include "model/DiagramUseCase.h"
 #include "model/ElementInfoBox.h"
+#include "model/ElementState.h"
+#include "model/ElementUseCase.h"
 #include "platform/core/Archive.h"
 #include "platform/core/FileIo.h"
 #include "support/Fakes.h"
@@ -173,6 +177,12 @@ TEST_F(DocHostile, APartModelOfSameNamedClassesImportsInLinearTime) {
   ExpectAboutLinear(importOf, 800);
 }
 
+bool InStoredRange(const Rect& r) {
+  for (int v : {r.left, r.top, r.right, r.bottom})
+    if (v < -(1 << 24) || v > (1 << 24)) return false;
+  return true;
+}
+
 TEST_F(DocHostile, FarOffRectanglesAreKeptInRangeWhenOpened) {
   CClass* c = AddClassAt(*diagram, "Konto", 1500, -1500);
   c->SetRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
@@ -187,11 +197,7 @@ TEST_F(DocHostile, FarOffRectanglesAreKeptInRangeWhenOpened) {
   ASSERT_TRUE(opened.OnOpenDocument(path));
   CDiagramClasses* loaded = opened.FindGeneralClassDiagram(kModelAnalysis);
   ASSERT_NE(loaded, nullptr);
-  auto inRange = [](const Rect& r) {
-    for (int v : {r.left, r.top, r.right, r.bottom})
-      if (v < -(1 << 24) || v > (1 << 24)) return false;
-    return true;
-  };
+  auto inRange = InStoredRange;
   EXPECT_TRUE(inRange(loaded->GetClass(0)->GetRect()));
   EXPECT_TRUE(inRange(loaded->GetInfoBoxes()[0]->GetRect()));
   EXPECT_TRUE(inRange(loaded->GetInfoRect()));
@@ -206,6 +212,59 @@ TEST_F(DocHostile, FarOffRectanglesAreKeptInRangeWhenOpened) {
   const Size extent = loaded->GetExtent();
   EXPECT_GE(extent.cx, 0);
   EXPECT_GE(extent.cy, 0);
+}
+
+// Business-process and state diagrams whose elements lie at the ends of the
+// coordinate range: their lines join the elements' centres and their boxes
+// grow from the corners, so each must come back in range.
+TEST_F(DocHostile, FarOffProcessAndStateElementsAreKeptInRangeWhenOpened) {
+  auto useCase = std::make_unique<CDiagramUseCase>();
+  useCase->SetName("Weit");
+  useCase->SetAnalysis(1);
+  useCase->GetBoundary().SetRect(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
+  auto actor = std::make_unique<CElementActor>();
+  actor->SetName("Kunde");
+  actor->SetRect(INT_MAX - 10, INT_MIN + 10, 0, 0);
+  CElementBase* kunde = useCase->AddElement(std::move(actor));
+  auto bubble = std::make_unique<CElementTextBubble>();
+  bubble->SetText("zahlen");
+  bubble->SetRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+  CElementBase* zahlen = useCase->AddElement(std::move(bubble));
+  auto line = std::make_unique<CConnectionUseCase>();
+  line->SetEnds(kunde, zahlen);
+  useCase->AddElement(std::move(line));
+  ASSERT_TRUE(doc.InsertDiagram(useCase.release()));
+
+  auto states = std::make_unique<CDiagramState>();
+  states->SetName("Weit Zustaende");
+  states->SetAnalysis(1);
+  states->SetParent(diagram);
+  auto state = std::make_unique<CElementState>(states.get());
+  state->SetName("Offen");
+  state->SetRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  states->InsertElement(std::move(state));
+  ASSERT_TRUE(doc.InsertDiagram(states.release()));
+  const std::string path = dir.File("WeitAblauf.txp");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+
+  CDocProject opened;
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  int checked = 0;
+  for (CDiagramBase* d : opened.GetDiagrams()) {
+    const CElementList* elements = nullptr;
+    if (auto* u = dynamic_cast<CDiagramUseCase*>(d)) {
+      EXPECT_TRUE(InStoredRange(u->GetBoundary().GetRect()));
+      elements = &u->GetElements();
+    } else if (auto* st = dynamic_cast<CDiagramState*>(d)) {
+      elements = &st->GetElements();
+    }
+    if (!elements) continue;
+    for (const auto& e : elements->GetItems()) {
+      EXPECT_TRUE(InStoredRange(e->GetRect())) << d->GetName();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 4);
 }
 
 }  // namespace

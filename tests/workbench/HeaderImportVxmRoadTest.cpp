@@ -83,7 +83,7 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
                                   "\tKonto();\r\n\tvirtual ~Konto();\r\n\tvirtual void Buchen(double betrag);\r\n"
                                   "protected:\r\n\tdouble m_stand;\r\n\tstatic int s_anzahl;\r\n  };\r\n"
                                   "class Sparbuch : public Konto\r\n{\r\n\tdouble m_zins; // in %\r\n};\r\n"));
-  WriteFileAtomically(headers + "/KUNDE.H", std::string("class Kunde\n{\npublic:\n\tchar* m_pName;\n};\n"));
+  WriteFileAtomically(headers + "/KUNDE.H", std::string("class Kunde\n{\npublic:\n\tchar* m_pName;\n\tvoid Leeren(void);\n};\n"));
   WriteFileAtomically(headers + "/liesmich.txt", std::string("class Nichts\n{\n};\n"));
 
   // Alt+P in the diagram window.
@@ -123,14 +123,17 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   ProcessEvents();
   EXPECT_FALSE(frame->Action(classcmd::ImportHeaders)->isEnabled());
 
-  // A customer's accounts as a composition drawn without a name.
-  auto* besitzt = new CConnection;
-  besitzt->SetKind(kConnectionComposition);
-  besitzt->SetEnd1(design->GetClass(2));
-  besitzt->SetEnd2(design->GetClass(0));
-  design->GetClass(2)->AttachConnection(besitzt);
-  design->GetClass(0)->AttachConnection(besitzt);
-  design->GetConnections().push_back(besitzt);
+  // A customer's accounts as a composition drawn without a name, and two
+  // associations between them that have no names or roles either.
+  for (int kind : {kConnectionComposition, kConnectionAssociation, kConnectionAssociation}) {
+    auto* k = new CConnection;
+    k->SetKind(kind);
+    k->SetEnd1(design->GetClass(2));
+    k->SetEnd2(design->GetClass(0));
+    design->GetClass(2)->AttachConnection(k);
+    design->GetClass(0)->AttachConnection(k);
+    design->GetConnections().push_back(k);
+  }
   // And an operation whose parameter was given no type.
   auto* pruefen = new COperation;
   pruefen->SetName("Pruefen");
@@ -149,7 +152,10 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   EXPECT_NE(text.find("\tINTERFACE Sparbuch\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tvoid Buchen(IN double betrag )\r\n"), std::string::npos);
   EXPECT_NE(text.find("\t\tATTRIBUTE Konto to_Konto\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tRELATIONSHIP Konto to_Konto_2 INVERSE Konto::to_Kunde\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tRELATIONSHIP Konto to_Konto_3 INVERSE Konto::to_Kunde_2\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\t\tboolean Pruefen(IN String betrag )\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\t\tvoid Leeren()\r\n"), std::string::npos) << text;  // C++'s "(void)"
 
   // "Torva Anwendung generieren...": the folder, the compiler's run, its
   // log, and "Ausführen".
