@@ -4,6 +4,7 @@
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "platform/core/TextWriter.h"
 
 namespace codegen {
@@ -46,6 +47,16 @@ std::string ParameterList(const COperation& o, bool withDefaults) {
     if (withDefaults && !p->GetDefaultValue().empty()) list += " = " + p->GetDefaultValue();
   }
   return list + ")";
+}
+
+bool IsVoidParameterList(const COperation& o) {
+  const auto& parameters = o.GetParameters();
+  return parameters.size() == 1 && parameters[0] && parameters[0]->GetName().empty() &&
+         parameters[0]->GetType() == "void";
+}
+
+std::string ParameterName(const CParameter& p, std::size_t index) {
+  return p.GetName().empty() ? "p" + std::to_string(index + 1) : p.GetName();
 }
 
 const COperation* FirstConstructor(const CClass& c) {

@@ -11,6 +11,7 @@ class CClass;
 class CClassMember;
 class CConnection;
 class COperation;
+class CParameter;
 class CElementBase;
 class CTextWriter;
 
@@ -38,6 +39,13 @@ std::string DeclaredType(const std::string& type);
 // "(int a, double b)": each parameter's declared type and name, with " = "
 // and the default value when asked and it has one.
 std::string ParameterList(const COperation& o, bool withDefaults);
+
+// For the languages that need every parameter named (Java, VXM): true when
+// the list is C++'s empty "(void)", one nameless parameter of type void,
+// as a header import brings it; and the parameter's name, or one from its
+// place in the list ("p2") when it has none.
+bool IsVoidParameterList(const COperation& o);
+std::string ParameterName(const CParameter& p, std::size_t index);
 
 // The class's first constructor (an operation with an empty return type
 // that is no stereotype line), in list order; null without one.  However

@@ -44,16 +44,13 @@ std::string TypeOrInt(const std::string& type, const OwnClasses& own) {
 // leave it out: a parameter without one is named by its place ("p2").  A
 // lone nameless "void" is C's empty list.
 std::string ParameterList(const COperation& o, const OwnClasses& own) {
+  if (codegen::IsVoidParameterList(o)) return "()";
   const auto& parameters = o.GetParameters();
-  if (parameters.size() == 1 && parameters[0] && parameters[0]->GetName().empty() &&
-      parameters[0]->GetType() == "void")
-    return "()";
   std::string list = "(";
   for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const CParameter* p = parameters[i];
-    if (!p) continue;
+    if (!parameters[i]) continue;
     if (list.size() > 1) list += ", ";
-    list += TypeOrInt(p->GetType(), own) + " " + (p->GetName().empty() ? "p" + std::to_string(i + 1) : p->GetName());
+    list += TypeOrInt(parameters[i]->GetType(), own) + " " + codegen::ParameterName(*parameters[i], i);
   }
   return list + ")";
 }

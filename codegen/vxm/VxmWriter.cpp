@@ -227,16 +227,14 @@ void WriteRelationship(CTextWriter& out, const CConnection& k, int tabs, const C
 // one given no name is named by its place ("p2"); a lone nameless "void"
 // (an imported C++ header's empty list) is no parameter.
 std::string Parameters(const COperation& o) {
+  if (codegen::IsVoidParameterList(o)) return {};
   const auto& parameters = o.GetParameters();
-  if (parameters.size() == 1 && parameters[0] && parameters[0]->GetName().empty() &&
-      parameters[0]->GetType() == "void")
-    return {};
   std::string list;
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     const CParameter* p = parameters[i];
     if (!p) continue;
     list += "IN " + (p->GetType().empty() ? std::string("String") : p->GetType()) + " " +
-            (p->GetName().empty() ? "p" + std::to_string(i + 1) : p->GetName()) + " ";
+            codegen::ParameterName(*p, i) + " ";
   }
   return list;
 }
