@@ -7,7 +7,8 @@
 //   kavor_bench [--runs R] [N ...]      (R = 5; N = 250 1000 4000 16000)
 //
 // Prints min and median of the runs for every step and N, and how the
-// median grows from N to 4 N.  Not a test: nothing is judged here.
+// minimum grows from N to 4 N (the least disturbed by whatever else the
+// machine runs).  Not a test: nothing is judged here.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -349,11 +350,11 @@ double Median(std::vector<double> v) {
 }
 
 void PrintTable(const std::vector<int>& sizes, const std::map<int, Samples>& results, int runs) {
-  std::printf("\nKavor benchmark: min and median of %d run%s (ms); growth = median at 4 N / median at N\n\n", runs,
+  std::printf("\nKavor benchmark: min and median of %d run%s (ms); growth = min at 4 N / min at N\n\n", runs,
               runs == 1 ? "" : "s");
   std::printf("%-30s %7s %10s %10s %10s %8s\n", "step", "N", "min", "median", "", "growth");
   for (const Step& step : Steps()) {
-    std::map<int, double> medians;
+    std::map<int, double> minima;
     for (int n : sizes) {
       const auto found = results.at(n).find(step.name);
       if (found == results.at(n).end()) continue;
@@ -366,12 +367,12 @@ void PrintTable(const std::vector<int>& sizes, const std::map<int, Samples>& res
       // The heap is the step's figure; the time is the open's, shown above.
       const double min = memory ? *std::min_element(extra.begin(), extra.end()) : *std::min_element(ms.begin(), ms.end());
       const double median = memory ? Median(extra) : Median(ms);
-      medians[n] = median;
+      minima[n] = min;
       char rate[32] = "";
       if (step.extraUnit && !memory) std::snprintf(rate, sizeof rate, "%.0f %s", Median(extra), step.extraUnit);
       if (memory) std::snprintf(rate, sizeof rate, "MiB");
       char growth[16] = "";
-      if (medians.count(n / 4) && medians[n / 4] > 0) std::snprintf(growth, sizeof growth, "%.2f", median / medians[n / 4]);
+      if (minima.count(n / 4) && minima[n / 4] > 0) std::snprintf(growth, sizeof growth, "%.2f", min / minima[n / 4]);
       std::printf("%-30s %7d %10.2f %10.2f %10s %8s\n", step.name, n, min, median, rate, growth);
     }
   }

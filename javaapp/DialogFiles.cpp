@@ -168,7 +168,7 @@ std::string CJavaListDialog::BuildFile() const {
       "\t\tbt_Cancel.setLabel(\"Abbrechen\");\n"
       "\t\tadd(bt_Cancel);\n"
       "\t\tbt_Cancel.setBackground(java.awt.Color.lightGray);\n"
-      "\t\tbt_Cancel.setBounds(104,294,72,24);\n");
+      "\t\tbt_Cancel.setBounds(104,294," + N(kCancelWidth) + ",24);\n");
   out.Write("\t\tsetTitle(\"Liste - " + JavaStringText(id) + "\");\n\t\t//}}\n\n");
   WriteListenersStart(out);
   out.Write("\t\tSymMouse aSymMouse = new SymMouse();\n\t\ttblListe.addMouseListener(aSymMouse);\n\t\t//}}\n\n");

@@ -60,6 +60,9 @@ void CJavaDialog::AddOkCancelButtons() {
     b->width = 72;
     b->height = 24;
   }
+  // "Abbrechen" needs more than 72 pixels in the Java runtime's button font
+  // on Linux; wider, the button still ends inside the narrowest dialog.
+  cancel->width = kCancelWidth;
   AddControl(std::move(ok));
   AddControl(std::move(cancel));
 }

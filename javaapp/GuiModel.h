@@ -173,6 +173,8 @@ class CJavaDialog : public CJavaGuiElement {
  public:
   // A dialog narrower than this would cut its buttons.
   static constexpr int kMinWrittenWidth = 200;
+  // The width of the Cancel button, whose caption "Abbrechen" needs it.
+  static constexpr int kCancelWidth = 84;
 
   explicit CJavaDialog(const std::string& className);
   CJavaApplication* GetApplication() const { return m_application; }

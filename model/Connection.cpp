@@ -638,7 +638,6 @@ void CConnection::DrawNameLabel(DrawContext& dc, CDrawServices& view) {
 
   const Point la = m_bendPoints[n / 2 - 1];
   const Point lb = m_bendPoints[n / 2];
-  if (!view.IsPointVisible({la.x + (lb.x - la.x) / 2, la.y + (lb.y - la.y) / 2})) return;
 
   // Reading-direction marks as screen directions.
   const bool end2LeftOfEnd1 = m_end2->GetRect().left < m_end1->GetRect().left;
@@ -669,6 +668,17 @@ void CConnection::DrawNameLabel(DrawContext& dc, CDrawServices& view) {
     rightMarkX = xt + cx + s(25);
     m = a.y + cy - cy / 4;
   }
+
+  // The label may reach beyond the middle of its segment, across the edge of
+  // the window or the cut between two printed pages: it is drawn wherever
+  // some of it shows.
+  const Point origin = view.GetScrollOrigin();
+  auto logical = [zoom](int v, int o) { return MulDiv(v + o, 100, zoom); };
+  const int left = std::min({pos.x - s(100), leftMarkX - cy});
+  const int right = std::max({pos.x + cx, rightMarkX + cy, pos.x + s(100)});
+  const Rect reach(logical(left, origin.x), logical(pos.y + s(100), origin.y), logical(right, origin.x),
+                   logical(pos.y - std::max(cy, s(100)), origin.y));
+  if (!view.IsRectVisible(reach)) return;
 
   if (!text.empty())
     dc.TextOut(pos.x, pos.y, text);

@@ -416,6 +416,9 @@ void CDiagramClasses::LoadPartModel(Archive& ar) {
     }
     throw;
   }
-  InvalidateAll();
+  // The imported elements are measured where they are shown; the diagram's
+  // own kept their sizes.
+  for (std::size_t i = classesBefore; i < m_classes.size(); ++i) m_classes[i]->SetNeedsLayout(true);
+  for (std::size_t i = connectionsBefore; i < m_connections.size(); ++i) m_connections[i]->SetNeedsLayout(true);
   if (names.AnyRenamed()) ShowImportRenamedWarning();
 }

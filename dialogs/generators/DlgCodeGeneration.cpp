@@ -43,7 +43,11 @@ DialogTemplate CodeGenerationTemplate() {
 class ListReport : public CodeGenerationReport {
  public:
   explicit ListReport(CDlgForm& form) : m_form(form) {}
-  void AddLine(const std::string& line) override { m_form.AddString(kReport, line); }
+  // The newest line stays in view, so that the report shows the progress.
+  void AddLine(const std::string& line) override {
+    m_form.AddString(kReport, line);
+    if (auto* list = qobject_cast<QListWidget*>(m_form.GetDlgItem(kReport))) list->scrollToBottom();
+  }
   void Refresh() override {
     if (QWidget* list = m_form.GetDlgItem(kReport)) list->repaint();
   }

@@ -154,6 +154,11 @@ TEST_F(CodeGenerationDialog, ARunFillsTheReportAndTheDialogStaysOpenToBeClosed) 
     ASSERT_TRUE(PressButton(m, kIdOk));
     EXPECT_FALSE(m.IsEnded());
     lines = ReportLines(m);
+    // The report is longer than its list: the last line is the one in view.
+    auto* list = Control<QListWidget>(m, kReport);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1))));
+    EXPECT_FALSE(list->viewport()->rect().intersects(list->visualItemRect(list->item(0))));
     EXPECT_FALSE(Enabled(m, kIdOk));
     EXPECT_EQ(ControlText(m, kIdCancel), "Beenden");
     ASSERT_TRUE(PressButton(m, kIdCancel));

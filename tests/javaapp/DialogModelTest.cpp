@@ -41,7 +41,7 @@ TEST(JavaDialogModel, TheWorkedExampleOfLayoutAndSizes) {
   struct Bounds {
     int x, y, width, height;
   };
-  const Bounds expected[] = {{10, 30, 0, 0}, {10, 62, 0, 0}, {12, 94, 0, 0}, {24, 201, 72, 24}, {104, 201, 72, 24}};
+  const Bounds expected[] = {{10, 30, 0, 0}, {10, 62, 0, 0}, {12, 94, 0, 0}, {24, 201, 72, 24}, {104, 201, 84, 24}};
   for (std::size_t i = 0; i < controls.size(); ++i) {
     EXPECT_EQ(controls[i]->x, expected[i].x) << i;
     EXPECT_EQ(controls[i]->y, expected[i].y) << i;

@@ -109,6 +109,8 @@ TEST_F(JavaAppRealTools, TheApplicationCompilesAndShowsItsFrameAndDialogs) {
   for (const std::string& line : expected)
     EXPECT_NE(shown.output.find(line + "\n"), std::string::npos) << line << "\n" << shown.output;
   EXPECT_EQ(shown.output.find("exception="), std::string::npos) << shown.output;
+  // Every button shows its whole caption inside its dialog.
+  EXPECT_EQ(shown.output.find("cut="), std::string::npos) << shown.output;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/DiagramBase.h"
 #include "platform/core/RecordingDC.h"
+#include "support/FakeViewWindow.h"
 #include "support/Fakes.h"
 #include "views/Printing.h"
 #include "views/ViewBase.h"
@@ -72,6 +74,20 @@ class PrintingProject : public TestProject, public CViewDocumentHooks {
   int runs = 0;   // running now
   int begun = 0;  // started in all
 };
+
+// A diagram of one sheet without its information block, shown in a view
+// with a window, ready to be printed.
+inline void ShowOneSheet(CViewBase& view, CDiagramBase& diagram, CProjectServices& project,
+                         FakeViewWindow& window) {
+  diagram.SetWidthInPages(1);
+  diagram.SetHeightInPages(1);
+  diagram.SetShowInfo(0);
+  view.SetProject(&project);
+  view.AttachWindow(&window);
+  view.OnCreate();
+  view.OnSize(window.client.cx, window.client.cy);
+  view.SetDiagram(&diagram);
+}
 
 inline bool IsText(const RecordingDC::Op& op) { return op.name == "TextOut" || op.name == "DrawText"; }
 

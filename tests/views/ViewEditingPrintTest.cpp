@@ -1,19 +1,19 @@
 // Printing the diagrams of the editing views: a name drawn beside its
 // element, such as an actor's below the figure or a pseudo-state's above its
-// circle, is wider than the element and runs on across the cut between two
-// pages; it is printed on both.
+// circle, or a transition's label beside its line, runs on across the cut
+// between two pages; it is printed on both.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "model/Connection.h"
 #include "model/DiagramState.h"
 #include "model/DiagramUseCase.h"
 #include "model/ElementState.h"
 #include "model/ElementUseCase.h"
 #include "platform/core/Profile.h"
-#include "support/FakeViewWindow.h"
 #include "views/PrintSupport.h"
 #include "views/ViewState.h"
 #include "views/ViewUseCase.h"
@@ -30,16 +30,8 @@ struct EditingPrint : ::testing::Test {
   }
   ~EditingPrint() override { AppProfile().WriteInt(printsettings::kSection, printsettings::kShowHeadLine, 1); }
 
-  template <class View>
-  std::vector<PrintedPage> Print(View& view, CDiagramBase& diagram) {
-    diagram.SetWidthInPages(1);
-    diagram.SetHeightInPages(1);
-    diagram.SetShowInfo(0);
-    view.SetProject(&project);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&diagram);
+  std::vector<PrintedPage> Print(CViewBase& view, CDiagramBase& diagram) {
+    ShowOneSheet(view, diagram, project, window);
     EXPECT_TRUE(view.GetCommandRoute().Execute(viewcmd::Print));
     return service.printer.Pages();
   }
@@ -95,6 +87,38 @@ TEST_F(EditingPrint, APseudoStatesNameRunsOnOntoTheNextPage) {
     CViewState view;
     ExpectOnBothPages(Print(view, diagram), name);
   }
+}
+
+// A transition straight down just left of the cut: its label starts beside
+// the line and runs on into the next page.
+TEST_F(EditingPrint, ATransitionsLabelRunsOnOntoTheNextPage) {
+  CDiagramState diagram;
+  auto* upper = static_cast<CElementState*>(diagram.InsertElement(std::make_unique<CElementState>(&diagram)));
+  auto* lower = static_cast<CElementState*>(diagram.InsertElement(std::make_unique<CElementState>(&diagram)));
+  upper->SetName("A");
+  lower->SetName("B");
+  upper->SetRect(kCut - 700, -1000, kCut - 700, -1000);
+  lower->SetRect(kCut - 700, -5000, kCut - 700, -5000);
+  auto transition = std::make_unique<CConnection>();
+  transition->SetKind(kConnectionLinkOrTransition);
+  transition->SetEnd1(upper);
+  transition->SetEnd2(lower);
+  transition->SetEndArrow(1);
+  const std::string label = "weiterschalten [Taste gedrueckt] / umschalten";
+  transition->SetName(label);
+  upper->AttachConnection(transition.get());
+  lower->AttachConnection(transition.get());
+  diagram.AddTransition(std::move(transition));
+  CViewState view;
+  const auto pages = Print(view, diagram);
+  ASSERT_EQ(pages.size(), 4u);
+  const RecordingDC::Op* first = FindText(pages[0], label);
+  ASSERT_TRUE(first);
+  ASSERT_LT(first->args[0], kCut);
+  ASSERT_GT(first->args[0] + RecordingDC::CharWidth(first->font) * int(label.size()), kCut) << "does not cross";
+  const RecordingDC::Op* second = FindText(pages[1], label);
+  ASSERT_TRUE(second) << "missing on page 2";
+  EXPECT_EQ(second->args[0], first->args[0] - kCut);
 }
 
 }  // namespace

@@ -24,14 +24,7 @@ struct PrintFixture : ::testing::Test {
     AppProfile().WriteInt(printsettings::kSection, printsettings::kShowPageNumber, 1);
     AppProfile().WriteInt(printsettings::kSection, printsettings::kShowNavigator, 1);
     diagram.SetName("Lager");
-    diagram.SetWidthInPages(1);
-    diagram.SetHeightInPages(1);
-    diagram.SetShowInfo(0);
-    view.SetProject(&project);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&diagram);
+    ShowOneSheet(view, diagram, project, window);
   }
   ~PrintFixture() override { CViewBase::SetPrintablePageSize(Size(11000, -15000)); }
 

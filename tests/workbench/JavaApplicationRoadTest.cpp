@@ -170,6 +170,7 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
                            "dialog=Erfassen - Kunde fields=1 table=0x1\n", "dialog=Erfassen - Konto fields=1 table=1x1 []\n",
                            "list=table=1x1 [Berger]\n"})
     EXPECT_NE(shown.output.find(line), std::string::npos) << line << shown.output;
+  EXPECT_EQ(shown.output.find("cut="), std::string::npos) << shown.output;  // every caption whole
   road.app.CloseProject();
 }
 

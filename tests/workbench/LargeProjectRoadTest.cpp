@@ -1,10 +1,10 @@
 // A large project through the real program: opened from the command line,
 // its class diagram shown in a window, a class made from "Neue Klasse",
-// dragged and deleted with the mouse and the frame's commands.  Each change
-// measures the class it changed and none of the thousands of others; the
-// new class gets the next free number; the project saves and reopens with
-// every connection on the ends it had, although deleting the first class
-// moved every other one up the list.
+// dragged and deleted with the mouse and the frame's commands, a part model
+// imported.  Each change measures the classes it changed and none of the
+// thousands of others; the new class gets the next free number; the
+// project saves and reopens with every connection on the ends it had,
+// although deleting the first class moved every other one up the list.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -166,6 +166,27 @@ TEST_F(LargeProjectRoad, ChangesMeasureOnlyWhatTheyChangeAndTheProjectSavesWithI
   EXPECT_EQ(Waiting(*general), 0);
   ProcessEvents();
 
+  // A part model of two joined classes imported through the frame's
+  // command: the two are measured where they are shown, the diagram's own
+  // keep their sizes.
+  const std::string part = dir.File("teil.txl");
+  {
+    CDocProject source;
+    auto* d = static_cast<CDiagramClasses*>(
+        source.CreateDiagram(1, source.MakeDiagramName(kDiagramClasses, 1), 0, nullptr));
+    CClass* kunde = AddClassAt(*d, "Kunde", 600, -600);
+    CClass* konto = AddClassAt(*d, "Konto", 6000, -600);
+    Connect(*d, kConnectionAssociation, kunde, konto);
+    for (CClass* c : d->GetClasses()) c->SetSelected(1);
+    ASSERT_TRUE(source.WritePartModelFile(part, d));
+  }
+  files.Answer(part);
+  frame->Action(cmd::kImportPartModel)->trigger();
+  ASSERT_EQ(general->GetClassCount(), kClasses + 2);
+  EXPECT_EQ(general->GetClass(kClasses)->GetName(), "Kunde");
+  EXPECT_EQ(Waiting(*general), 2);
+  ProcessEvents();
+
   // "Speichern" and the file opened again: every connection joins the
   // classes it joined.
   std::vector<std::pair<std::string, std::string>> ends;
@@ -179,7 +200,7 @@ TEST_F(LargeProjectRoad, ChangesMeasureOnlyWhatTheyChangeAndTheProjectSavesWithI
   ASSERT_TRUE(again.OnOpenDocument(doc->GetPathName()));
   CDiagramClasses* reopened = again.FindGeneralClassDiagram(1);
   ASSERT_NE(reopened, nullptr);
-  ASSERT_EQ(reopened->GetClassCount(), kClasses);
+  ASSERT_EQ(reopened->GetClassCount(), kClasses + 2);
   std::vector<std::pair<std::string, std::string>> endsAgain;
   for (const CConnection* c : reopened->GetConnections())
     endsAgain.emplace_back(static_cast<CClass*>(c->GetEnd1())->GetName(), static_cast<CClass*>(c->GetEnd2())->GetName());

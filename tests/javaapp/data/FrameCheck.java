@@ -104,6 +104,11 @@ public class FrameCheck {
                 Window w = waitFor(title, () -> shown(title));
                 Thread.sleep(200);  // painted once
                 System.out.println("dialog=" + title + " fields=" + all(w, TextField.class).size() + tables(w));
+                // A button whose caption does not fit, or that lies partly outside the window.
+                for (Button button : all(w, Button.class))
+                    if (button.getPreferredSize().width > button.getWidth() ||
+                        button.getX() + button.getWidth() > w.getWidth() - w.getInsets().right)
+                        System.out.println("cut=" + title + " " + button.getLabel());
                 EventQueue.invokeAndWait(() -> w.setVisible(false));
                 w.dispose();
             }

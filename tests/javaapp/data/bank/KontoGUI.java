@@ -50,7 +50,7 @@ public class KontoGUI extends Dialog
 		bt_Cancel.setLabel("Abbrechen");
 		add(bt_Cancel);
 		bt_Cancel.setBackground(java.awt.Color.lightGray);
-		bt_Cancel.setBounds(104,169,72,24);
+		bt_Cancel.setBounds(104,169,84,24);
 		setTitle("Erfassen - Konto");
 		//}}
 

@@ -46,7 +46,7 @@ public class KundeGUI extends Dialog
 		bt_Cancel.setLabel("Abbrechen");
 		add(bt_Cancel);
 		bt_Cancel.setBackground(java.awt.Color.lightGray);
-		bt_Cancel.setBounds(104,262,72,24);
+		bt_Cancel.setBounds(104,262,84,24);
 		setTitle("Erfassen - Kunde");
 		//}}
 

@@ -35,7 +35,7 @@ public class KontoGUI extends Dialog
 		bt_Cancel.setLabel("Abbrechen");
 		add(bt_Cancel);
 		bt_Cancel.setBackground(java.awt.Color.lightGray);
-		bt_Cancel.setBounds(104,106,72,24);
+		bt_Cancel.setBounds(104,106,84,24);
 		setTitle("Erfassen - Konto");
 		//}}
 

@@ -37,7 +37,7 @@ public class KontoLstGUI extends Dialog
 		bt_Cancel.setLabel("Abbrechen");
 		add(bt_Cancel);
 		bt_Cancel.setBackground(java.awt.Color.lightGray);
-		bt_Cancel.setBounds(104,294,72,24);
+		bt_Cancel.setBounds(104,294,84,24);
 		setTitle("Liste - Konto");
 		//}}
 
