@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 #include <set>
@@ -387,16 +388,36 @@ void CMainFrame::BindFrameCommands() {
 }
 
 void CMainFrame::ArrangeWindows(int how) {
-  if (how == cmd::kCascade) {
-    m_mdi->cascadeSubWindows();
-    return;
-  }
   std::vector<QMdiSubWindow*> normal, icons;
   for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
     if (!w->isVisible()) continue;
     (w->isMinimized() ? icons : normal).push_back(w);
   }
   const QRect area = m_mdi->viewport()->rect();
+  if (how == cmd::kCascade) {
+    // Staggered by one caption, each window two thirds of the area high and
+    // as much narrower, so that every caption stays in view; the active
+    // window ends on top. (Qt's own cascade shrinks the windows to their
+    // size hints, which cuts the diagram names in the captions.)
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    if (auto it = std::find(normal.begin(), normal.end(), active); it != normal.end()) {
+      normal.erase(it);
+      normal.push_back(active);
+    }
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+      QMdiSubWindow* w = normal[i];
+      if (w->isMaximized()) w->showNormal();
+      const int spacing = std::max(1, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) +
+                                          w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w) - 1);
+      const int stagger = area.height() / (3 * spacing);
+      const int offset = spacing * int(i % std::size_t(stagger + 1));
+      w->setGeometry(offset, offset, std::max(area.width() - stagger * spacing, w->minimumWidth()),
+                     std::max(area.height() - stagger * spacing, w->minimumHeight()));
+      w->raise();
+    }
+    if (active) m_mdi->setActiveSubWindow(active);
+    return;
+  }
   if (how == cmd::kArrangeIcons) {
     int x = 0;
     for (QMdiSubWindow* w : icons) {

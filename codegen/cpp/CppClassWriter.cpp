@@ -26,10 +26,13 @@ void OperationDeclarations(CTextWriter& out, const CClass& c, int visibility) {
 }
 
 void AccessorDeclarations(CTextWriter& out, const CClass& c) {
+  const auto own = codegen::WrittenOperationNames(c);
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a)) out.Write("\t\tvoid set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init);\n");
+    if (codegen::IsWritten(a) && !own.count("set" + a->GetName()))
+      out.Write("\t\tvoid set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init);\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a)) out.Write("\t\t" + codegen::DeclaredType(a->GetType()) + " get" + a->GetName() + "();\n ");
+    if (codegen::IsWritten(a) && !own.count("get" + a->GetName()))
+      out.Write("\t\t" + codegen::DeclaredType(a->GetType()) + " get" + a->GetName() + "();\n ");
 }
 
 void AttributeDeclarations(CTextWriter& out, const CClass& c, int visibility) {
@@ -85,12 +88,13 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
 
 void AccessorDefinitions(CTextWriter& out, const CClass& c) {
   const std::string& name = c.GetName();
+  const auto own = codegen::WrittenOperationNames(c);
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a))
+    if (codegen::IsWritten(a) && !own.count("set" + a->GetName()))
       out.Write("void " + name + "::set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init)\n{\n\t" + a->GetName() +
                 " = Init;\n}\n\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a))
+    if (codegen::IsWritten(a) && !own.count("get" + a->GetName()))
       out.Write(codegen::DeclaredType(a->GetType()) + " " + name + "::get" + a->GetName() + "()\n{\n\treturn " + a->GetName() + ";\n}\n\n");
 }
 

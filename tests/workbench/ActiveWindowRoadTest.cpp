@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,36 @@ TEST_F(ActiveWindowRoad, ClosingTheActiveWindowHandsTheBarsToTheNextOne) {
   EXPECT_EQ(frame->ActiveView()->GetBaseDiagram(), analysis);
   EXPECT_EQ(BarsOf(*frame).palette, 1);
   EXPECT_EQ(BarsOf(*frame).mode, CMainToolBar::kAnalysis);
+}
+
+// "Überlappend" staggers the windows by a caption each and keeps them large,
+// so every diagram name stays readable; the window the user works in stays
+// active and on top.
+TEST_F(ActiveWindowRoad, CascadeStaggersLargeWindowsWithTheActiveOneOnTop) {
+  CChildFrame* first = FrameOf(*frame, analysis);
+  CChildFrame* second = FrameOf(*frame, design);
+  frame->resize(1200, 900);
+  ProcessEvents();
+  ClickInto(first);
+  ASSERT_EQ(frame->ActiveView()->GetBaseDiagram(), analysis);
+  frame->Action(cmd::kTileVert)->trigger();  // narrow windows first
+  ProcessEvents();
+  frame->Action(cmd::kCascade)->trigger();
+  ProcessEvents();
+
+  const QRect area = frame->MdiArea()->viewport()->rect();
+  ASSERT_GT(area.height(), 300);
+  EXPECT_EQ(frame->ActiveView()->GetBaseDiagram(), analysis);
+  // The active window comes last, one caption further in.
+  EXPECT_EQ(second->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_GT(first->geometry().top(), 0);
+  EXPECT_EQ(first->geometry().left(), first->geometry().top());
+  for (CChildFrame* f : {first, second}) {
+    EXPECT_EQ(f->size(), second->size());
+    EXPECT_GE(f->height(), area.height() * 2 / 3 - 1);
+    EXPECT_GE(f->width(), area.width() - area.height() / 3 - 1);
+    EXPECT_TRUE(area.contains(f->geometry())) << f->windowTitle().toStdString();
+  }
 }
 
 TEST_F(ActiveWindowRoad, AClickOnTheToolPaletteLeavesTheKeysWithTheDiagramWindow) {

@@ -115,6 +115,12 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   pruefen->AddParameter(new CParameter("betrag", ""));
   pruefen->AddParameter(new CParameter("", "double"));  // a type chosen, no name typed
   kunde->AddOperation(pruefen);
+  // A getter the user models as an operation of the class.
+  auto* getter = new COperation;
+  getter->SetName("getMitDate");
+  getter->SetType("Date");
+  getter->SetImplementation("return MitDate;");
+  kunde->AddOperation(getter);
   // Members whose names were cleared: left out, and the report says so.
   auto* unnamed = new CAttribut;
   unnamed->SetType("int");
