@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "DesignRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/project/DlgDiagramProperties.h"
@@ -21,18 +22,9 @@
 #include "dialogs/project/DlgRename.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
-#include "workbench/DocProject.h"
-#include "workbench/KavorApp.h"
-#include "workbench/MainFrame.h"
-#include "workbench/ProjectDocument.h"
-#include "workbench/StartSplash.h"
 #include "workbench/WorkspaceBar.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 QPoint CentreOf(QTreeWidget& tree, QTreeWidgetItem* item) {
   tree.scrollToItem(item);
@@ -45,12 +37,12 @@ void DoubleClick(QTreeWidget& tree, QTreeWidgetItem* item) {
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, at);
-  ProcessEvents();
+  ProcessRoadEvents();
 }
 
 void Click(QTreeWidget& tree, QTreeWidgetItem* item) {
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, CentreOf(tree, item));
-  ProcessEvents();
+  ProcessRoadEvents();
 }
 
 // A right click on the item and a choice from the popup it opens: an entry
@@ -86,7 +78,7 @@ bool ChooseFromTreeMenu(QTreeWidget& tree, QTreeWidgetItem* item, int command) {
   };
   find(menu);
   if (!chosen) menu->close();
-  ProcessEvents();
+  ProcessRoadEvents();
   return chosen;
 }
 
@@ -103,13 +95,10 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
   ScriptedMessages messages;
   ScriptedFileDialogs files;
   QTemporaryDir dir;
-  CDocProjectFactory factory;
-  CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
+  DesignRoad road;
+  ASSERT_TRUE(road.started);
+  CKavorApp& app = road.app;
+  CMainFrame* frame = road.Frame();
   CWorkspaceBar& bar = *frame->GetWorkspaceBar();
   QTreeWidget& tree = *bar.Tree();
 
@@ -120,7 +109,7 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
       PressButton(m, kIdOk);
     });
     frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
+    ProcessRoadEvents();
   }
   auto document = [&]() -> CDocProject& { return dynamic_cast<CProjectDocument&>(*app.GetCurrentProject()).Document(); };
 
@@ -138,10 +127,10 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
   const std::string path = dir.filePath("Lager.txp").toStdString();
   files.Answer(path);
   frame->Action(cmd::kSave)->trigger();
-  ProcessEvents();
+  ProcessRoadEvents();
   files.Answer(path);
   frame->Action(cmd::kOpen)->trigger();
-  ProcessEvents();
+  ProcessRoadEvents();
   ASSERT_NE(app.GetCurrentProject(), nullptr);
   EXPECT_EQ(Unfolded(tree), "Lager | OOA - Modell | ");
   first = document().FindDiagramByName("Klassendiagramm Nr.1");
@@ -156,7 +145,7 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
   DoubleClick(tree, classGroup);
   Click(tree, bar.ItemOf(first));
   QTest::keyClick(&tree, Qt::Key_Right);
-  ProcessEvents();
+  ProcessRoadEvents();
   QTreeWidgetItem* sequenceGroup = bar.ItemOf(sequence)->parent();
   DoubleClick(tree, sequenceGroup);
   const std::string unfolded =
