@@ -20,6 +20,13 @@ bool HasUnnamedMembers(const CClass& c) {
   return false;
 }
 
+std::set<std::string> WrittenOperationNames(const CClass& c) {
+  std::set<std::string> names;
+  for (const COperation* o : c.GetOperations())
+    if (IsWritten(o)) names.insert(o->GetName());
+  return names;
+}
+
 std::string EndName(const CElementBase* end) {
   const auto* c = dynamic_cast<const CClass*>(end);
   return c ? c->GetName() : std::string();

@@ -3,6 +3,7 @@
 // from, its parameter lists, the constructor that carries the class's one
 // destructor, and the comment on the class's connections that every
 // constructor opens with.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ bool IsWritten(const CClassMember* m);
 // True when the class has attributes or operations that are no stereotype
 // lines but have no name (which the writers leave out).
 bool HasUnnamedMembers(const CClass& c);
+
+// The names of the class's operations that the writers write.  The set
+// and get accessors of an attribute are left out where the class declares
+// an operation of that name itself (its own getter, or one an imported
+// header brought), which the accessor would clash with.
+std::set<std::string> WrittenOperationNames(const CClass& c);
 
 // The name of a class at a connection end; empty for any other element.
 std::string EndName(const CElementBase* end);

@@ -85,10 +85,10 @@ void CCodeGenerationRun::GenerateClass(const CClass& c, bool withJavadoc, std::s
     }
     m_report->AddLine("");
     m_report->AddLine(WithName("Erstelle C++ Header für Klasse : %s......", name));
-    if (WriteStep({{cppgen::HeaderFileName(c), cppgen::BuildHeader(c)}})) m_report->AddLine(kDone);
+    if (WriteStep({{cppgen::HeaderFileName(c), cppgen::BuildHeader(c, m_ownClasses)}})) m_report->AddLine(kDone);
     m_report->AddLine("");
     m_report->AddLine(WithName("Erstelle C++ Implementierung für Klasse : %s......", name));
-    if (WriteStep({{cppgen::ImplementationFileName(c), cppgen::BuildImplementation(c)}})) m_report->AddLine(kDone);
+    if (WriteStep({{cppgen::ImplementationFileName(c), cppgen::BuildImplementation(c, m_ownClasses)}})) m_report->AddLine(kDone);
     m_report->AddLine("");
   }
   if (m_settings.java) {

@@ -60,6 +60,7 @@ class CCodeGenerationRun {
   CodeGenerationReport* m_report = nullptr;
   std::vector<std::string> m_written;
   // The names of the diagram's classes: the types they stand for are
-  // these classes, not built-in types of the same names.
+  // these classes, not built-in types of the same names, and the C++ files
+  // declare or include the ones they name.
   std::set<std::string> m_ownClasses;
 };

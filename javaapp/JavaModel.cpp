@@ -1,5 +1,7 @@
 #include "javaapp/JavaModel.h"
 
+#include <set>
+
 #include "codegen/java/JavaComment.h"
 #include "codegen/java/JavaTypes.h"
 #include "javaapp/GuiModel.h"
@@ -228,9 +230,17 @@ void CJavaClass::WriteAttributeDeclarations(CTextWriter& out, int visibility) co
 }
 
 bool CJavaClass::WriteOperations(CTextWriter& out, int visibility) const {
+  // Every attribute gets its set and get method, which the dialogs use; an
+  // operation of the model with such a name (a getter the user modelled)
+  // would be a second method of that name, and gets no body here anyway.
+  std::set<std::string> accessors;
+  for (const auto& a : m_attributes) {
+    accessors.insert("set" + a->GetName());
+    accessors.insert("get" + a->GetName());
+  }
   bool plainConstructor = false;
   for (const auto& o : m_operations)
-    if (o->GetVisibility() == visibility && o->Write(out)) plainConstructor = true;
+    if (o->GetVisibility() == visibility && !accessors.count(o->GetName()) && o->Write(out)) plainConstructor = true;
   return plainConstructor;
 }
 

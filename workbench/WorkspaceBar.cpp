@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -115,7 +116,52 @@ QTreeWidgetItem* CWorkspaceBar::NewItem(ItemRole role, const QString& text, int 
   return item;
 }
 
+CWorkspaceBar::ItemKey CWorkspaceBar::KeyOf(const QTreeWidgetItem* item) const {
+  const ItemRole role = RoleOf(item);
+  switch (role) {
+    case kDiagramItem: return {role, item->data(0, kPointerData).value<quintptr>(), 0};
+    case kModelItem: return {role, 0, item->data(0, kValueData).toInt()};
+    case kGroupItem: {
+      // A group is known by its kind and its holder: a diagram, or a model by its analysis flag.
+      const QTreeWidgetItem* holder = item->parent();
+      const int kind = item->data(0, kValueData).toInt();
+      if (RoleOf(holder) == kDiagramItem) return {role, holder->data(0, kPointerData).value<quintptr>(), kind};
+      return {role, 0, kind * 2 + (holder ? holder->data(0, kValueData).toInt() : 0)};
+    }
+    default: return {role, 0, 0};
+  }
+}
+
+CWorkspaceBar::Unfolding CWorkspaceBar::SaveUnfolding() const {
+  Unfolding state;
+  for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+    const ItemKey key = KeyOf(*it);
+    state.shown.insert(key);
+    if ((*it)->isExpanded()) state.expanded.insert(key);
+  }
+  if (const QTreeWidgetItem* current = m_tree->currentItem()) state.current = KeyOf(current);
+  return state;
+}
+
+void CWorkspaceBar::RestoreUnfolding(const Unfolding& before) {
+  QTreeWidgetItem* current = nullptr;
+  for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+    const ItemKey key = KeyOf(*it);
+    // Items new to the tree keep the unfolding they were built with.
+    if (before.shown.count(key)) (*it)->setExpanded(before.expanded.count(key) > 0);
+    if (before.current == key) current = *it;
+  }
+  if (!current) return;
+  m_tree->setCurrentItem(current);
+  // Brought into view only when the user left it unfolded: scrolling would open its folders.
+  for (const QTreeWidgetItem* up = current->parent(); up; up = up->parent())
+    if (!up->isExpanded()) return;
+  m_tree->scrollToItem(current);
+}
+
 void CWorkspaceBar::Rebuild(CWorkspaceProject* project) {
+  std::optional<Unfolding> before;
+  if (project && project == m_project) before = SaveUnfolding();
   m_tree->clear();
   m_items.clear();
   m_rightClicked = nullptr;
@@ -133,6 +179,7 @@ void CWorkspaceBar::Rebuild(CWorkspaceProject* project) {
     model->setExpanded(true);
     m_tree->scrollToItem(model);
   }
+  if (before) RestoreUnfolding(*before);
 }
 
 QTreeWidgetItem* CWorkspaceBar::EnsureModelItem(int analysis) {

@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "workbench/FrameCommands.h"
 
@@ -56,6 +58,8 @@ class CWorkspaceBar : public CResizableDockBar {
   void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
   // Deletes all items and builds the tree of the project (null: empty tree).
+  // Rebuilt for the project it already shows, the tree keeps which items
+  // were open and which was selected.
   void Rebuild(CWorkspaceProject* project);
   // Adds one diagram of the project below its model or parent diagram.
   void AddDiagram(CDiagramBase* diagram, bool select);
@@ -93,6 +97,18 @@ class CWorkspaceBar : public CResizableDockBar {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What an item stands for, the same across rebuilds: the role with the
+  // diagram (of a diagram item, or of the diagram holding a group) and the
+  // group's kind or the model's analysis flag.
+  using ItemKey = std::tuple<int, quintptr, int>;
+  ItemKey KeyOf(const QTreeWidgetItem* item) const;
+  struct Unfolding {
+    std::set<ItemKey> shown, expanded;
+    std::optional<ItemKey> current;
+  };
+  Unfolding SaveUnfolding() const;
+  void RestoreUnfolding(const Unfolding& before);
+
   QTreeWidgetItem* NewItem(ItemRole role, const QString& text, int image);
   QTreeWidgetItem* EnsureModelItem(int analysis);
   bool IsInDesignModel(const QTreeWidgetItem* item) const;

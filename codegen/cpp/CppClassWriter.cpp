@@ -1,10 +1,14 @@
 #include "codegen/cpp/CppClassWriter.h"
 
+#include <cctype>
+#include <vector>
+
 #include "codegen/ClassWriterSupport.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/Operation.h"
+#include "model/Parameter.h"
 #include "platform/core/TextWriter.h"
 
 namespace cppgen {
@@ -26,10 +30,13 @@ void OperationDeclarations(CTextWriter& out, const CClass& c, int visibility) {
 }
 
 void AccessorDeclarations(CTextWriter& out, const CClass& c) {
+  const auto own = codegen::WrittenOperationNames(c);
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a)) out.Write("\t\tvoid set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init);\n");
+    if (codegen::IsWritten(a) && !own.count("set" + a->GetName()))
+      out.Write("\t\tvoid set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init);\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a)) out.Write("\t\t" + codegen::DeclaredType(a->GetType()) + " get" + a->GetName() + "();\n ");
+    if (codegen::IsWritten(a) && !own.count("get" + a->GetName()))
+      out.Write("\t\t" + codegen::DeclaredType(a->GetType()) + " get" + a->GetName() + "();\n ");
 }
 
 void AttributeDeclarations(CTextWriter& out, const CClass& c, int visibility) {
@@ -85,13 +92,55 @@ void OperationDefinitions(CTextWriter& out, const CClass& c) {
 
 void AccessorDefinitions(CTextWriter& out, const CClass& c) {
   const std::string& name = c.GetName();
+  const auto own = codegen::WrittenOperationNames(c);
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a))
+    if (codegen::IsWritten(a) && !own.count("set" + a->GetName()))
       out.Write("void " + name + "::set" + a->GetName() + "(" + codegen::DeclaredType(a->GetType()) + " Init)\n{\n\t" + a->GetName() +
                 " = Init;\n}\n\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a))
+    if (codegen::IsWritten(a) && !own.count("get" + a->GetName()))
       out.Write(codegen::DeclaredType(a->GetType()) + " " + name + "::get" + a->GetName() + "()\n{\n\treturn " + a->GetName() + ";\n}\n\n");
+}
+
+// The diagram's other classes that the types of the class's members name,
+// in the order of first mention, and which of them an attribute holds by
+// value (its type is the class's name alone).
+struct UsedClasses {
+  std::vector<std::string> named;
+  std::set<std::string> byValue;
+};
+
+UsedClasses ClassesUsedBy(const CClass& c, const std::set<std::string>& ownClasses) {
+  UsedClasses used;
+  if (ownClasses.empty()) return used;
+  std::set<std::string> seen{c.GetName()};
+  auto scan = [&](const std::string& type) {
+    std::size_t i = 0;
+    while (i < type.size()) {
+      const auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+      if (!word(type[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < type.size() && word(type[end])) ++end;
+      const std::string name = type.substr(i, end - i);
+      if (ownClasses.count(name) && seen.insert(name).second) used.named.push_back(name);
+      i = end;
+    }
+  };
+  for (const CAttribut* a : c.GetAttributes()) {
+    if (!codegen::IsWritten(a)) continue;
+    scan(a->GetType());
+    if (a->GetType() != c.GetName() && ownClasses.count(a->GetType())) used.byValue.insert(a->GetType());
+  }
+  for (const COperation* o : c.GetOperations()) {
+    if (!codegen::IsWritten(o)) continue;
+    scan(o->GetType());
+    for (const CParameter* p : o->GetParameters())
+      if (p) scan(p->GetType());
+  }
+  return used;
 }
 
 }  // namespace
@@ -99,15 +148,26 @@ void AccessorDefinitions(CTextWriter& out, const CClass& c) {
 std::string HeaderFileName(const CClass& c) { return c.GetName() + ".h"; }
 std::string ImplementationFileName(const CClass& c) { return c.GetName() + ".cpp"; }
 
-std::string BuildHeader(const CClass& c) {
+std::string BuildHeader(const CClass& c, const std::set<std::string>& ownClasses) {
   const std::string& name = c.GetName();
   const auto bases = codegen::InheritancesOf(c);
   CTextWriter out;
   out.Write("// " + name + ".H : Header-Datei\n// generiert mit Kavor\n\n");
   out.Write("#ifndef Tamrix__" + name + "__\n#define Tamrix__" + name + "__\n\n");
   out.Write("#include \"__TYPE__.h\"\n");
+  std::set<std::string> included;
   for (const CConnection* k : bases)
-    if (k->GetEnd1() != &c) out.Write("#include \"" + codegen::EndName(k->GetEnd1()) + ".h\"\n");
+    if (k->GetEnd1() != &c) {
+      out.Write("#include \"" + codegen::EndName(k->GetEnd1()) + ".h\"\n");
+      included.insert(codegen::EndName(k->GetEnd1()));
+    }
+  // The other classes the members name: a class held by value must be
+  // complete, every other one need only be declared.
+  const UsedClasses used = ClassesUsedBy(c, ownClasses);
+  for (const std::string& other : used.named)
+    if (used.byValue.count(other) && included.insert(other).second) out.Write("#include \"" + other + ".h\"\n");
+  for (const std::string& other : used.named)
+    if (!included.count(other)) out.Write("class " + other + ";\n");
   out.Write("\n" + kBanner + "\n");
   out.Write("/* Beschreibung von Klasse : " + CommentSafe(name) + "\n\n")
       .CommentLines(c.GetDescription(), 1)
@@ -131,11 +191,14 @@ std::string BuildHeader(const CClass& c) {
   return out.Take();
 }
 
-std::string BuildImplementation(const CClass& c) {
+std::string BuildImplementation(const CClass& c, const std::set<std::string>& ownClasses) {
   const std::string& name = c.GetName();
   CTextWriter out;
   out.Write("// " + name + ".cpp : Implementierungsdatei-Datei\n// generiert mit Kavor\n\n");
-  out.Write("#include \"" + name + ".h\"\n\n");
+  out.Write("#include \"" + name + ".h\"\n");
+  // The definitions use the other classes the members name as they are.
+  for (const std::string& other : ClassesUsedBy(c, ownClasses).named) out.Write("#include \"" + other + ".h\"\n");
+  out.Write("\n");
   for (const CAttribut* a : c.GetAttributes()) {
     if (!codegen::IsWritten(a) || !a->IsClassScope()) continue;
     out.Write(codegen::DeclaredType(a->GetType()) + " " + name + "::" + a->GetName());

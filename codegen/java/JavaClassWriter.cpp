@@ -110,12 +110,13 @@ void Methods(CTextWriter& out, const CClass& c, int visibility, const OwnClasses
 
 void Accessors(CTextWriter& out, const CClass& c, const OwnClasses& own) {
   if (c.GetAttributeCount() > 0) out.Write("\n");
+  const auto declared = codegen::WrittenOperationNames(c);
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a))
+    if (codegen::IsWritten(a) && !declared.count("set" + a->GetName()))
       out.Write("\tpublic void set" + a->GetName() + "(" + TypeOrInt(a->GetType(), own) + " " + a->GetName() +
                 ") { this." + a->GetName() + " = " + a->GetName() + "; }\n");
   for (const CAttribut* a : c.GetAttributes())
-    if (codegen::IsWritten(a))
+    if (codegen::IsWritten(a) && !declared.count("get" + a->GetName()))
       out.Write("\tpublic " + TypeOrInt(a->GetType(), own) + " get" + a->GetName() + "() { return " + a->GetName() +
                 "; }\n");
 }

@@ -288,6 +288,35 @@ TEST(ClassWriters, JavaTypesAndReturnsOfMethodsNotYetImplemented) {
   }
 }
 
+// An accessor that the class declares as an operation of its own (as the
+// headers Kavor wrote bring them back through the header import) is not
+// written a second time.
+TEST(ClassWriters, AccessorsTheClassDeclaresItselfAreNotWrittenTwice) {
+  D d;
+  CClass& c = d.Class("Konto");
+  D::Attribute(c, {"Stand", "double", kVisibilityPrivate});
+  D::Attribute(c, {"Nummer", "int", kVisibilityPrivate});
+  D::Operation(c, {"getStand", "double", kVisibilityPublic, {}, "return Stand * 100;"});
+  D::Operation(c, {"setNummer", "void", kVisibilityPublic, {CParameter("Init", "int")}});
+  const Texts t = Generate(c, d.diagram);
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(t.header, "getStand("), 1);
+  EXPECT_EQ(count(t.header, "setNummer("), 1);
+  EXPECT_EQ(count(t.implementation, "Konto::getStand("), 1);
+  EXPECT_EQ(count(t.implementation, "Konto::setNummer("), 1);
+  EXPECT_EQ(count(t.java, " getStand("), 1);
+  EXPECT_EQ(count(t.java, " setNummer("), 1);
+  // The others are there as ever.
+  EXPECT_HAS(t.header, "\t\tvoid setStand(double Init);\n");
+  EXPECT_HAS(t.header, "\t\tint getNummer();\n");
+  EXPECT_HAS(t.java, "\tpublic void setStand(double Stand) { this.Stand = Stand; }\n");
+  EXPECT_HAS(t.java, "\tpublic int getNummer() { return Nummer; }\n");
+}
+
 // Java needs every parameter named; C++ leaves a nameless one as it is.
 // C's "(void)" of an imported header is an empty list in Java.
 TEST(ClassWriters, ParametersWithoutANameInJava) {

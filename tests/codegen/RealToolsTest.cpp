@@ -144,14 +144,38 @@ TEST_F(RealTools, AClassNamedLikeABuiltinTypeIsTheDiagramsOwn) {
   EXPECT_NE(java.find("\tpublic java.util.Date Um;"), std::string::npos) << java;
   EXPECT_NE(java.find("\tpublic Date Verschieben(Date neu)"), std::string::npos) << java;
 
-  // Termin.h uses Date by value: the test includes it first.
-  EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-I", dir.Path(), "-include", dir.File("Date.h"),
-                          dir.File("Termin.cpp")})
-                  .Succeeded());
+  EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-I", dir.Path(), dir.File("Termin.cpp")}).Succeeded());
   EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-I", dir.Path(), dir.File("Date.cpp")}).Succeeded());
   EXPECT_TRUE(Run("javac", {"-encoding", "windows-1252", "-d", dir.File("classes"), dir.File("Date.java"),
                             dir.File("Termin.java")})
                   .Succeeded());
+}
+
+// Members typed with other classes of the diagram, by pointer, by
+// reference and by value, each way round: every header and implementation
+// compiles on its own.
+TEST_F(RealTools, ClassesThatNameEachOtherCompile) {
+  CClass& konto = *d.diagram.FindClass("Konto");
+  CClass& kunde = *d.diagram.FindClass("Kunde");
+  D::Attribute(konto, {"Besitzer", "Kunde*", kVisibilityPrivate});
+  D::Operation(konto, {"Hauptkunde", "Kunde", kVisibilityPublic, {CParameter("k", "const Kunde&")}});
+  D::Attribute(kunde, {"Hauptkonto", "Konto", kVisibilityPublic});
+  D::Operation(kunde, {"Vergleiche", "bool", kVisibilityPublic, {CParameter("andere", "Kunde*")}});
+  Report report;
+  CCodeGenerationRun run(d.diagram, nullptr, &types);
+  run.Run(dir.Path(), {dir.Path(), 1, 0, 0}, report);
+  EXPECT_EQ(report.Errors(), "");
+  const std::string header = ReadFileText(dir.File("Konto.h"));
+  EXPECT_NE(header.find("#include \"__TYPE__.h\"\r\nclass Kunde;\r\n\r\n"), std::string::npos) << header;
+  EXPECT_NE(ReadFileText(dir.File("Kunde.h")).find("#include \"Konto.h\"\r\n"), std::string::npos);
+  EXPECT_NE(ReadFileText(dir.File("Konto.cpp")).find("#include \"Konto.h\"\r\n#include \"Kunde.h\"\r\n\r\n"),
+            std::string::npos);
+  for (const CClass* c : d.diagram.GetClasses()) {
+    for (const std::string file : {c->GetName() + ".cpp", c->GetName() + ".h"})
+      EXPECT_TRUE(Run("g++", {"-std=c++17", "-fsyntax-only", "-x", "c++", "-I", dir.Path(), dir.File(file)})
+                      .Succeeded())
+          << file;
+  }
 }
 
 TEST_F(RealTools, JavadocOfOneSubclassFindsItsSuperclassInTheFolder) {

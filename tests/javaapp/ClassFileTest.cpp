@@ -104,6 +104,25 @@ TEST(JavaClassFile, OperationBodiesHoldTheirImplementationOrADefaultReturn) {
   EXPECT_TRUE(HasLines(abstractText, {"", "\tprotected abstract void g();"})) << abstractText;
 }
 
+// The set and get methods of the attributes are written once: an
+// operation of the model with such a name is left to them.
+TEST(JavaClassFile, OperationsNamedLikeAnAccessorAreLeftToIt) {
+  D d;
+  CClass& k = d.Class("Konto");
+  D::Attribute(k, {"Stand", "String", kVisibilityPrivate});
+  D::Operation(k, {"getStand", "String"});
+  D::Operation(k, {"setStand", "void", kVisibilityPublic, {CParameter("s", "String")}});
+  D::Operation(k, {"getZins", "double"});
+  const std::string text = FileOf(d, "Konto");
+  for (const char* once : {" getStand(", " setStand("}) {
+    const std::size_t first = text.find(once);
+    ASSERT_NE(first, std::string::npos) << once << text;
+    EXPECT_EQ(text.find(once, first + 1), std::string::npos) << once << text;
+  }
+  EXPECT_TRUE(HasLines(text, {"\tpublic String getStand() { return Stand; }"})) << text;
+  EXPECT_TRUE(HasLines(text, {"\tpublic double getZins()", "\t{", "\t\treturn 0;", "\t}"})) << text;
+}
+
 TEST(JavaClassFile, ConstructorsAreNeverAbstractOrStaticAndParametersNeedTheDefaultOne) {
   D d;
   CClass& k = d.Class("Konto");

@@ -115,6 +115,21 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
   pruefen->AddParameter(new CParameter("betrag", ""));
   pruefen->AddParameter(new CParameter("", "double"));  // a type chosen, no name typed
   kunde->AddOperation(pruefen);
+  // Members typed with the other class of the diagram.
+  auto* hauptkonto = new CAttribut;
+  hauptkonto->SetName("Hauptkonto");
+  hauptkonto->SetType("Konto");
+  kunde->AddAttribute(hauptkonto);
+  auto* eroeffnen = new COperation;
+  eroeffnen->SetName("Eroeffnen");
+  eroeffnen->SetType("Konto");
+  kunde->AddOperation(eroeffnen);
+  // A getter the user models as an operation of the class.
+  auto* getter = new COperation;
+  getter->SetName("getMitDate");
+  getter->SetType("Date");
+  getter->SetImplementation("return MitDate;");
+  kunde->AddOperation(getter);
   // Members whose names were cleared: left out, and the report says so.
   auto* unnamed = new CAttribut;
   unnamed->SetType("int");

@@ -102,6 +102,11 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
   pruefen->SetType("boolean");
   pruefen->SetAbstract(1);
   konto->AddOperation(pruefen);
+  // And a getter modelled as an operation, which the generated one stands for.
+  auto* getter = new COperation;
+  getter->SetName("getNummer");
+  getter->SetType("String");
+  konto->AddOperation(getter);
 
   // A customer has any number of accounts: "Neue Assoziation" from the
   // customer and a click on the account; the multiplicities are the

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 #include "WorkbenchFakes.h"
@@ -241,6 +242,72 @@ TEST_F(WorkspaceTree, FolderImagesFollowExpansion) {
   EXPECT_EQ(CWorkspaceBar::ImageOf(bar.ModelItem(1)->child(0)), 9);
   EXPECT_EQ(CWorkspaceBar::KindIndex("Sequenzdiagramme"), 3);
   EXPECT_EQ(CWorkspaceBar::KindIndex("Sequenzdiagramm"), -1);
+}
+
+// A rebuild for the same project keeps what the user unfolded and selected;
+// a rebuild for another project starts afresh.
+TEST_F(WorkspaceTree, RebuildKeepsUnfoldingAndSelectionOfTheSameProject) {
+  project.Add<CDiagramClasses>(0, "Allgemeines OOA Klassendiagramm", 1, nullptr, true);
+  auto* lager = project.Add<CDiagramClasses>(0, "Lager", 1);
+  auto* einlagern = project.Add(3, "Einlagern", 1, lager);
+  auto* versand = project.Add<CDiagramClasses>(0, "Versand", 1);
+  project.Add(3, "Packen", 1, versand);
+  project.Add<CDiagramClasses>(0, "Allgemeines OOD Klassendiagramm", 0, nullptr, true);
+  project.Add<CDiagramClasses>(0, "Entwurf", 0);
+  bar.Rebuild(&project);
+
+  // Unfolded paths: the analysis classes down to "Einlagern"; the design
+  // model folded away by the user, its class group left open below it.
+  auto group = [&](QTreeWidgetItem* holder, int kind) { return bar.FindOrInsertKindGroup(holder, kind); };
+  auto unfolded = [&] {
+    std::string out;
+    for (QTreeWidgetItemIterator it(bar.Tree()); *it; ++it)
+      if ((*it)->isExpanded()) out += (*it)->text(0).toStdString() + "|";
+    return out;
+  };
+  group(bar.ModelItem(1), 0)->setExpanded(true);
+  bar.ItemOf(lager)->setExpanded(true);
+  group(bar.ItemOf(lager), 3)->setExpanded(true);
+  group(bar.ModelItem(0), 0)->setExpanded(true);
+  bar.ModelItem(0)->setExpanded(false);
+  bar.Tree()->setCurrentItem(bar.ItemOf(einlagern));
+  const std::string before = unfolded();
+  EXPECT_EQ(before, "Projekt|OOA - Modell|Klassendiagramme|Lager|Sequenzdiagramme|Klassendiagramme|");
+
+  // A rename moves the diagram within its group; the tree stays as it was.
+  lager->SetName("Zentrallager");
+  bar.Rebuild(&project);
+  EXPECT_EQ(unfolded(), "Projekt|OOA - Modell|Klassendiagramme|Zentrallager|Sequenzdiagramme|Klassendiagramme|");
+  EXPECT_FALSE(bar.ItemOf(versand)->isExpanded());  // its own group is not the same as Lager's
+  EXPECT_FALSE(bar.ModelItem(0)->isExpanded());
+  ASSERT_EQ(bar.Tree()->currentItem(), bar.ItemOf(einlagern));
+  EXPECT_TRUE(bar.ItemOf(einlagern)->isSelected());
+
+  // The selected diagram deleted: nothing is selected, the rest stays unfolded.
+  project.diagrams.erase(project.diagrams.begin() + 2);
+  bar.Rebuild(&project);
+  EXPECT_EQ(bar.Tree()->currentItem(), nullptr);
+  EXPECT_TRUE(bar.ItemOf(lager)->isExpanded());
+
+  // A design model that appears anew opens as on loading.
+  project.diagrams.erase(project.diagrams.end() - 2, project.diagrams.end());
+  bar.Rebuild(&project);
+  EXPECT_EQ(bar.ModelItem(0), nullptr);
+  bar.Tree()->setCurrentItem(bar.ItemOf(versand));
+  project.Add(4, "Ablauf", 0);
+  bar.Rebuild(&project);
+  EXPECT_TRUE(bar.ModelItem(0)->isExpanded());
+  EXPECT_EQ(bar.Tree()->currentItem(), bar.ItemOf(versand));
+
+  // Another project (after the tree let go of this one) opens folded.
+  FakeProject other;
+  other.Add<CDiagramClasses>(0, "Allgemeines OOA Klassendiagramm", 1, nullptr, true);
+  auto* otherLager = other.Add<CDiagramClasses>(0, "Lager", 1);
+  bar.Rebuild(nullptr);
+  bar.Rebuild(&other);
+  EXPECT_EQ(unfolded(), "Projekt|OOA - Modell|");
+  EXPECT_FALSE(bar.ItemOf(otherLager)->isExpanded());
+  EXPECT_EQ(bar.Tree()->currentItem(), nullptr);
 }
 
 }  // namespace
