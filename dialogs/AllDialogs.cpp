@@ -1,7 +1,7 @@
 #include "dialogs/AllDialogs.h"
 
-#include "dialogs/ClassDialogs.h"
-#include "dialogs/ClassViewDialogs.h"
+#include "dialogs/class/ClassDialogs.h"
+#include "dialogs/class/ClassViewDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
 #include "dialogs/elements/ElementDialogs.h"
 #include "dialogs/options/OptionsSheetRequest.h"

@@ -1,7 +1,7 @@
 // The runners of the small dialogs that plain-C++ callers open through
 // RunModalDialog.
 #include "dialogs/DialogKit.h"
-#include "dialogs/DlgChooseClass.h"
+#include "dialogs/class/DlgChooseClass.h"
 #include "dialogs/DlgPageSetup.h"
 #include "dialogs/DlgSelectWindow.h"
 #include "dialogs/SmallDialogRequests.h"

@@ -1,7 +1,9 @@
 #include "workbench/PrintService.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -95,6 +97,9 @@ bool CQtPrintService::RunPrinterSetup() {
   dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
   // Printer, paper and print-to-file; pages and copies belong to each job.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  // The set-up only chooses the printer: its button confirms, it does not print.
+  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -18,7 +18,7 @@ QPointer<CStartSplash> g_splash;
 // the splash is closed there and the key press that follows is swallowed too.
 class SplashFilter : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::ShortcutOverride:
         if (!g_splash) return false;
@@ -33,6 +33,14 @@ class SplashFilter : public QObject {
         }
         return CStartSplash::PreTranslateAppMessage(event);
       case QEvent::KeyRelease:
+        return false;
+      case QEvent::Show:
+        // A message or dialog during the start (a file from the command line
+        // that does not open) wants its answer: the splash gives way to it,
+        // so that the first click on its button is not spent on the splash.
+        if (auto* w = qobject_cast<QWidget*>(watched);
+            g_splash && w && w->isWindow() && w != g_splash && w->windowModality() != Qt::NonModal)
+          CStartSplash::HideSplashScreen();
         return false;
       default:
         return CStartSplash::PreTranslateAppMessage(event);

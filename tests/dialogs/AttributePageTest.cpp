@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "MemberPageSupport.h"
-#include "dialogs/DlgEditClassAttribut.h"
+#include "dialogs/class/DlgEditClassAttribut.h"
 #include "platform/qt/WidgetPng.h"
 
 namespace {

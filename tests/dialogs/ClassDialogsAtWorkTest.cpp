@@ -15,11 +15,11 @@
 #include <functional>
 
 #include "MemberPageSupport.h"
-#include "dialogs/ClassDialogs.h"
+#include "dialogs/class/ClassDialogs.h"
 #include "dialogs/DialogKit.h"
-#include "dialogs/DlgEditAssociation.h"
-#include "dialogs/DlgEditClassAttribut.h"
-#include "dialogs/DlgEditClassOperation.h"
+#include "dialogs/class/DlgEditAssociation.h"
+#include "dialogs/class/DlgEditClassAttribut.h"
+#include "dialogs/class/DlgEditClassOperation.h"
 #include "model/ClassDialogRequests.h"
 #include "model/Connection.h"
 #include "model/Strings.h"

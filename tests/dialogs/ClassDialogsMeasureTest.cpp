@@ -3,9 +3,9 @@
 // change with it; the views measure nothing else.
 #include <gtest/gtest.h>
 
-#include "dialogs/ClassDialogs.h"
+#include "dialogs/class/ClassDialogs.h"
 #include "dialogs/DialogKit.h"
-#include "dialogs/DlgEditClassSheet.h"
+#include "dialogs/class/DlgEditClassSheet.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "support/Fakes.h"

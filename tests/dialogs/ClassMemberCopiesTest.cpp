@@ -5,9 +5,9 @@
 
 #include <new>
 
-#include "dialogs/ClassMemberCopies.h"
-#include "dialogs/DlgEditClassAttribut.h"
-#include "dialogs/DlgEditClassOperation.h"
+#include "dialogs/class/ClassMemberCopies.h"
+#include "dialogs/class/DlgEditClassAttribut.h"
+#include "dialogs/class/DlgEditClassOperation.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Operation.h"

@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QImage>
 
-#include "dialogs/ClassDialogSupport.h"
-#include "dialogs/ClassDialogs.h"
-#include "dialogs/DlgEditClassSheet.h"
+#include "dialogs/class/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogs.h"
+#include "dialogs/class/DlgEditClassSheet.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"

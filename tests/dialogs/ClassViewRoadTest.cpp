@@ -13,9 +13,9 @@
 
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
-#include "dialogs/DlgEditAssociation.h"
-#include "dialogs/DlgEditClassAttribut.h"
-#include "dialogs/DlgEditInheritance.h"
+#include "dialogs/class/DlgEditAssociation.h"
+#include "dialogs/class/DlgEditClassAttribut.h"
+#include "dialogs/class/DlgEditInheritance.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/Connection.h"

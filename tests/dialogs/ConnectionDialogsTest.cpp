@@ -8,11 +8,11 @@
 #include <QImage>
 
 #include "ControlReaders.h"
-#include "dialogs/ClassDialogs.h"
-#include "dialogs/ConnectionPreview.h"
+#include "dialogs/class/ClassDialogs.h"
+#include "dialogs/class/ConnectionPreview.h"
 #include "dialogs/DialogKit.h"
-#include "dialogs/DlgEditAssociation.h"
-#include "dialogs/DlgEditInheritance.h"
+#include "dialogs/class/DlgEditAssociation.h"
+#include "dialogs/class/DlgEditInheritance.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
 #include "model/Connection.h"

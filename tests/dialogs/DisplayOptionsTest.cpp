@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "SmallDialogsSupport.h"
-#include "dialogs/DlgDisplayOptions.h"
+#include "dialogs/class/DlgDisplayOptions.h"
 #include "support/Fakes.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ControlReaders.h"
-#include "dialogs/ClassDialogs.h"
+#include "dialogs/class/ClassDialogs.h"
 #include "dialogs/DialogKit.h"
-#include "dialogs/DlgEditClassSheet.h"
+#include "dialogs/class/DlgEditClassSheet.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QImage>
 
-#include "dialogs/ClassDialogSupport.h"
-#include "dialogs/ClassDialogs.h"
-#include "dialogs/DlgNewClass.h"
+#include "dialogs/class/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogs.h"
+#include "dialogs/class/DlgNewClass.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"

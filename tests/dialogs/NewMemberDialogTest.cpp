@@ -7,9 +7,9 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "dialogs/ClassDialogs.h"
-#include "dialogs/DlgNewAttribute.h"
-#include "dialogs/DlgNewOperation.h"
+#include "dialogs/class/ClassDialogs.h"
+#include "dialogs/class/DlgNewAttribute.h"
+#include "dialogs/class/DlgNewOperation.h"
 #include "dialogs/DialogKit.h"
 #include "model/Attribut.h"
 #include "model/Class.h"

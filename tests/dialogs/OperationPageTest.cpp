@@ -7,9 +7,9 @@
 #include <QTreeWidget>
 
 #include "MemberPageSupport.h"
-#include "dialogs/DlgEditClassMain.h"
-#include "dialogs/DlgEditClassOperation.h"
-#include "dialogs/DlgEditParameter.h"
+#include "dialogs/class/DlgEditClassMain.h"
+#include "dialogs/class/DlgEditClassOperation.h"
+#include "dialogs/class/DlgEditParameter.h"
 #include "platform/qt/WidgetPng.h"
 
 namespace {

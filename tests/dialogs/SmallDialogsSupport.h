@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/ClassViewModes.h"
+#include "dialogs/class/ClassViewModes.h"
 #include "dialogs/DialogKit.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"

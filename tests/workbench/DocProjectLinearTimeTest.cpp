@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/ClassDialogs.h"
+#include "dialogs/class/ClassDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "model/Class.h"
 #include "model/Connection.h"

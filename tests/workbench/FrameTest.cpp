@@ -10,7 +10,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QPrinterInfo>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -72,6 +76,29 @@ TEST(Splash, FirstKeyOrClickClosesItAndIsSwallowed) {
   CStartSplash::EnableSplashScreen(false);
   CStartSplash::ShowSplashScreen(&target);
   EXPECT_EQ(CStartSplash::Current(), nullptr);
+  ProcessEvents();
+}
+
+// A message shown during the splash (a damaged file named on the command
+// line) takes the splash away, and the user's first click answers it.
+TEST(Splash, AMessageDuringTheSplashIsAnsweredByTheFirstClick) {
+  PressRecorder target;
+  target.show();
+  CStartSplash::EnableSplashScreen(true);
+  CStartSplash::ShowSplashScreen(&target);
+  ASSERT_NE(CStartSplash::Current(), nullptr);
+
+  QMessageBox box(QMessageBox::Warning, "Kavor", "Unerwartetes Dateiformat.", QMessageBox::Ok, &target);
+  bool splashGone = false;
+  QTimer::singleShot(0, &box, [&] {
+    splashGone = CStartSplash::Current() == nullptr;
+    QTest::mouseClick(static_cast<QWidget*>(box.button(QMessageBox::Ok)), Qt::LeftButton);
+  });
+  QTimer::singleShot(1500, &box, [&] { box.done(-1); });  // a swallowed click would leave it open
+  EXPECT_EQ(box.exec(), QMessageBox::Ok);
+  EXPECT_TRUE(splashGone);
+  EXPECT_EQ(CStartSplash::Current(), nullptr);
+  CStartSplash::EnableSplashScreen(false);
   ProcessEvents();
 }
 

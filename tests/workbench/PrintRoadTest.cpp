@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -178,12 +179,19 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
   const QString diagramPdf = Path("diagramm.pdf");
   printer.setOutputFileName(diagramPdf);
   QString title;
+  QStringList buttons;
   WhenModal<QPrintDialog>([&](QPrintDialog& d) {
     title = d.windowTitle();
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->isVisible()) buttons << b->text();
     d.accept();
   });
   Trigger(cmd::kPrintSetup);
   EXPECT_EQ(title, "Druckereinrichtung");
+  // Confirming the set-up prints nothing, and its button does not say so.
+  EXPECT_TRUE(buttons.contains("OK")) << buttons.join('|').toStdString();
+  EXPECT_FALSE(buttons.contains("&Drucken") || buttons.contains("Drucken") || buttons.contains("&Print"))
+      << buttons.join('|').toStdString();
   const Size page = CViewBase::GetPrintablePageSize();
   EXPECT_EQ(page.cx, int(static_cast<long long>(printer.width()) * 1440 / printer.logicalDpiX()));
   EXPECT_NE(page, Size(11000, -15000));

@@ -1,9 +1,9 @@
-#include "dialogs/ParameterListPart.h"
+#include "dialogs/class/ParameterListPart.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "dialogs/DlgForm.h"
 #include "model/ClassDialogRequests.h"
 #include "model/Operation.h"

@@ -1,7 +1,7 @@
-#include "dialogs/DlgEditAssociation.h"
+#include "dialogs/class/DlgEditAssociation.h"
 
-#include "dialogs/ClassDialogSupport.h"
-#include "dialogs/ConnectionPreview.h"
+#include "dialogs/class/ClassDialogSupport.h"
+#include "dialogs/class/ConnectionPreview.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
 #include "model/Connection.h"

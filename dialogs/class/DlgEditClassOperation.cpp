@@ -1,7 +1,7 @@
-#include "dialogs/DlgEditClassOperation.h"
+#include "dialogs/class/DlgEditClassOperation.h"
 
-#include "dialogs/ClassDialogSupport.h"
-#include "dialogs/ClassMemberCopies.h"
+#include "dialogs/class/ClassDialogSupport.h"
+#include "dialogs/class/ClassMemberCopies.h"
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ClassMemberCopies.h"
+#include "dialogs/class/ClassMemberCopies.h"
 
 #include <new>
 #include <unordered_map>

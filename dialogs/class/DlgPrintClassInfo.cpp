@@ -1,4 +1,4 @@
-#include "dialogs/DlgPrintClassInfo.h"
+#include "dialogs/class/DlgPrintClassInfo.h"
 
 #include <QListWidget>
 

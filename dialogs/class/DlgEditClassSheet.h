@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DlgEditClassMain.h"
+#include "dialogs/class/DlgEditClassMain.h"
 
 using ClassSheetPageFactory = std::function<std::unique_ptr<CDlgEditClassPage>()>;
 

@@ -1,8 +1,8 @@
-#include "dialogs/DlgEditClassSheet.h"
+#include "dialogs/class/DlgEditClassSheet.h"
 
 #include <map>
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "dialogs/ClassViewModes.h"
+#include "dialogs/class/ClassViewModes.h"
 #include "dialogs/DialogKit.h"
 
 class CClass;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DlgEditClassMain.h"
+#include "dialogs/class/DlgEditClassMain.h"
 #include "model/Class.h"
 
 class CTypeList;

@@ -1,6 +1,6 @@
-#include "dialogs/DlgNewClass.h"
+#include "dialogs/class/DlgNewClass.h"
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/NameNormalize.h"

@@ -1,4 +1,4 @@
-#include "dialogs/DlgChooseClass.h"
+#include "dialogs/class/DlgChooseClass.h"
 
 #include "model/Class.h"
 #include "model/DiagramClasses.h"

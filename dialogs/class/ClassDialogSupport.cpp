@@ -1,4 +1,4 @@
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 
 #include <cstdlib>
 

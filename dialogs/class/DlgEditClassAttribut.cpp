@@ -1,7 +1,7 @@
-#include "dialogs/DlgEditClassAttribut.h"
+#include "dialogs/class/DlgEditClassAttribut.h"
 
-#include "dialogs/ClassDialogSupport.h"
-#include "dialogs/ClassMemberCopies.h"
+#include "dialogs/class/ClassDialogSupport.h"
+#include "dialogs/class/ClassMemberCopies.h"
 #include "model/Attribut.h"
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"

@@ -1,6 +1,6 @@
-#include "dialogs/DlgEditParameter.h"
+#include "dialogs/class/DlgEditParameter.h"
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "model/ClassDialogRequests.h"
 #include "model/Operation.h"
 

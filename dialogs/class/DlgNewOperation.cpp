@@ -1,6 +1,6 @@
-#include "dialogs/DlgNewOperation.h"
+#include "dialogs/class/DlgNewOperation.h"
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"

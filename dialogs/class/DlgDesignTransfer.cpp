@@ -1,4 +1,4 @@
-#include "dialogs/DlgDesignTransfer.h"
+#include "dialogs/class/DlgDesignTransfer.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "dialogs/DlgDisplayOptions.h"
+#include "dialogs/class/DlgDisplayOptions.h"
 
 #include <algorithm>
 #include <iterator>

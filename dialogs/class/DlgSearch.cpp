@@ -1,4 +1,4 @@
-#include "dialogs/DlgSearch.h"
+#include "dialogs/class/DlgSearch.h"
 
 #include <QListWidget>
 

@@ -1,6 +1,6 @@
-#include "dialogs/DlgEditInheritance.h"
+#include "dialogs/class/DlgEditInheritance.h"
 
-#include "dialogs/ConnectionPreview.h"
+#include "dialogs/class/ConnectionPreview.h"
 #include "model/Class.h"
 #include "model/ClassDialogRequests.h"
 #include "model/Connection.h"

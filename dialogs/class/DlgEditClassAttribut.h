@@ -7,7 +7,7 @@
 // CDlgEditClassMemberPage) and writes them back when the sheet applies.
 #include <string>
 
-#include "dialogs/DlgEditClassMemberPage.h"
+#include "dialogs/class/DlgEditClassMemberPage.h"
 
 class CAttribut;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/DialogKit.h"
-#include "dialogs/ParameterListPart.h"
+#include "dialogs/class/ParameterListPart.h"
 
 class CClass;
 class CDiagramClasses;

@@ -1,7 +1,7 @@
-#include "dialogs/DlgEditClassMemberPage.h"
+#include "dialogs/class/DlgEditClassMemberPage.h"
 
-#include "dialogs/ClassDialogSupport.h"
-#include "dialogs/ClassMemberCopies.h"
+#include "dialogs/class/ClassDialogSupport.h"
+#include "dialogs/class/ClassMemberCopies.h"
 #include "model/Attribut.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"

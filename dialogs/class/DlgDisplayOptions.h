@@ -4,7 +4,7 @@
 // class (its own codes, used while the view leaves the choice to the class).
 #include <string>
 
-#include "dialogs/ClassViewModes.h"
+#include "dialogs/class/ClassViewModes.h"
 #include "dialogs/DialogKit.h"
 
 class CClass;

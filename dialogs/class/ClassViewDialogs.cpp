@@ -1,9 +1,9 @@
-#include "dialogs/ClassViewDialogs.h"
+#include "dialogs/class/ClassViewDialogs.h"
 
-#include "dialogs/DlgDesignTransfer.h"
-#include "dialogs/DlgDisplayOptions.h"
-#include "dialogs/DlgPrintClassInfo.h"
-#include "dialogs/DlgSearch.h"
+#include "dialogs/class/DlgDesignTransfer.h"
+#include "dialogs/class/DlgDisplayOptions.h"
+#include "dialogs/class/DlgPrintClassInfo.h"
+#include "dialogs/class/DlgSearch.h"
 #include "views/ClassViewRequests.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "dialogs/ClassDialogs.h"
+#include "dialogs/class/ClassDialogs.h"
 
 #include <memory>
 
-#include "dialogs/DlgEditAssociation.h"
-#include "dialogs/DlgEditClassAttribut.h"
-#include "dialogs/DlgEditClassOperation.h"
-#include "dialogs/DlgEditClassSheet.h"
-#include "dialogs/DlgEditInheritance.h"
-#include "dialogs/DlgEditParameter.h"
-#include "dialogs/DlgNewAttribute.h"
-#include "dialogs/DlgNewClass.h"
-#include "dialogs/DlgNewOperation.h"
+#include "dialogs/class/DlgEditAssociation.h"
+#include "dialogs/class/DlgEditClassAttribut.h"
+#include "dialogs/class/DlgEditClassOperation.h"
+#include "dialogs/class/DlgEditClassSheet.h"
+#include "dialogs/class/DlgEditInheritance.h"
+#include "dialogs/class/DlgEditParameter.h"
+#include "dialogs/class/DlgNewAttribute.h"
+#include "dialogs/class/DlgNewClass.h"
+#include "dialogs/class/DlgNewOperation.h"
 #include "model/ClassDialogRequests.h"
 
 int RunNewClassDialog(CDiagramClasses& diagram, Point position, QWidget* parent) {

@@ -1,6 +1,6 @@
-#include "dialogs/DlgEditClassMain.h"
+#include "dialogs/class/DlgEditClassMain.h"
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/NameNormalize.h"

@@ -8,8 +8,8 @@
 // type) keeps its name, stays and never becomes a stereotype line.
 #include <string>
 
-#include "dialogs/DlgEditClassMemberPage.h"
-#include "dialogs/ParameterListPart.h"
+#include "dialogs/class/DlgEditClassMemberPage.h"
+#include "dialogs/class/ParameterListPart.h"
 
 class COperation;
 

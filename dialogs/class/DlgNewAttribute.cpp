@@ -1,6 +1,6 @@
-#include "dialogs/DlgNewAttribute.h"
+#include "dialogs/class/DlgNewAttribute.h"
 
-#include "dialogs/ClassDialogSupport.h"
+#include "dialogs/class/ClassDialogSupport.h"
 #include "model/Attribut.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ConnectionPreview.h"
+#include "dialogs/class/ConnectionPreview.h"
 
 #include <algorithm>
 
