@@ -10,63 +10,47 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "DesignRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/SmallDialogRequests.h"
 #include "model/DiagramClasses.h"
 #include "res/CommandTable.h"
 #include "support/Fakes.h"
 #include "workbench/ChildFrame.h"
-#include "workbench/DocProject.h"
-#include "workbench/KavorApp.h"
 #include "workbench/MainFrame.h"
-#include "workbench/ProjectDocument.h"
-#include "workbench/StartSplash.h"
-#include "workbench/ViewHost.h"
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
+void ProcessEvents() { ProcessRoadEvents(); }
 
 class WindowListRoad : public ::testing::Test {
  protected:
-  // A project of `count` class diagrams: the general one, then "Klassendiagramm
-  // Nr.<i>", but the third is named with an ampersand.
-  void OpenProject(int count) {
-    RegisterAllDialogs();
-    const std::string path = dir.filePath("Fenster.txp").toStdString();
-    {
-      CDocProject doc;
-      for (int i = 0; i < count; ++i) {
-        const std::string name = i == 0   ? doc.MakeDiagramName(kDiagramClasses, 1)
-                                 : i == 2 ? std::string("Ein- & Verkauf")
-                                          : "Klassendiagramm Nr." + std::to_string(i);
-        ASSERT_NE(doc.CreateDiagram(1, name, kDiagramClasses, nullptr), nullptr);
-        names.push_back(name);
-      }
-      ASSERT_TRUE(doc.OnSaveDocument(path));
-    }
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({}));
-    frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
+  // Before the program starts, so that "Neu" finds its dialog.
+  static void SetUpTestSuite() { RegisterAllDialogs(); }
+
+  // A new project with `count` class diagrams, each in its window: the
+  // general one, then "Klassendiagramm Nr.<i>", but the third is named with
+  // an ampersand.
+  void OpenWindows(int count) {
+    ASSERT_TRUE(road.started);
+    frame = road.Frame();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    files.Answer(path);
-    frame->Action(cmd::kOpen)->trigger();
-    ProcessEvents();
-    ASSERT_NE(app.GetCurrentProject(), nullptr);
-    doc = &dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
-  }
-
-  // Windows of the diagrams in the order they were created.
-  void OpenWindows(int count) {
+    {
+      ModalScript script;
+      script.ThenOk();  // "Neues Projekt" as proposed
+      frame->Action(cmd::kNew)->trigger();
+      ProcessEvents();
+    }
+    ASSERT_NE(road.Project(), nullptr);
+    doc = &road.Project()->Document();
     for (int i = 0; i < count; ++i) {
-      ASSERT_TRUE(doc->OpenDiagramView(doc->FindDiagramByName(names[std::size_t(i)])));
+      const std::string name = i == 0   ? doc->MakeDiagramName(kDiagramClasses, 1)
+                               : i == 2 ? std::string("Ein- & Verkauf")
+                                        : "Klassendiagramm Nr." + std::to_string(i);
+      ASSERT_NE(doc->CreateDiagram(1, name, kDiagramClasses, nullptr), nullptr);
       ProcessEvents();
     }
     ASSERT_EQ(int(frame->ChildFrames().size()), count);
@@ -111,18 +95,13 @@ class WindowListRoad : public ::testing::Test {
     return w ? w->windowTitle().toStdString() : std::string();
   }
 
-  QTemporaryDir dir;
   ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  CDocProjectFactory factory;
-  CKavorApp app;
+  DesignRoad road;
   CMainFrame* frame = nullptr;
   CDocProject* doc = nullptr;
-  std::vector<std::string> names;
 };
 
 TEST_F(WindowListRoad, MenuListsTheOpenWindowsAndActivatesTheChosenOne) {
-  OpenProject(3);
   OpenWindows(3);
   const std::vector<CChildFrame*> frames = frame->ChildFrames();
   // The first window minimised, the last one in front.
@@ -141,7 +120,7 @@ TEST_F(WindowListRoad, MenuListsTheOpenWindowsAndActivatesTheChosenOne) {
   EXPECT_EQ(ActiveCaption(), "Allgemeines OOA Klassendiagramm");
   EXPECT_FALSE(frames[0]->isMinimized());
   ASSERT_NE(frame->ActiveView(), nullptr);
-  EXPECT_EQ(frame->ActiveView()->GetBaseDiagram(), doc->FindDiagramByName(names[0]));
+  EXPECT_EQ(frame->ActiveView()->GetBaseDiagram(), doc->FindDiagramByName("Allgemeines OOA Klassendiagramm"));
 
   // A closed window leaves the list, the others keep their order.
   frames[1]->close();
@@ -155,7 +134,6 @@ TEST_F(WindowListRoad, MenuListsTheOpenWindowsAndActivatesTheChosenOne) {
 }
 
 TEST_F(WindowListRoad, MoreThanNineWindowsArePickedInTheSelectionDialog) {
-  OpenProject(11);
   OpenWindows(11);
   // The window opened last is active: it takes the ninth place.
   std::vector<std::string> listed = ShowWindowMenu();
