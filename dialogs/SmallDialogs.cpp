@@ -3,6 +3,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/class/DlgChooseClass.h"
 #include "dialogs/DlgPageSetup.h"
+#include "dialogs/DlgSelectWindow.h"
 #include "dialogs/SmallDialogRequests.h"
 
 void RegisterSmallDialogs() {
@@ -23,4 +24,5 @@ void RegisterSmallDialogs() {
     if (code == kIdOk) request->className = dialog.GetClassName();
     return code;
   });
+  RegisterDialogClass<CDlgSelectWindow, SelectWindowRequest>(SelectWindowRequest::kTemplateId, registry);
 }

@@ -31,6 +31,7 @@
 #include "workbench/MainToolBar.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/WindowListMenu.h"
 #include "workbench/WorkspaceBar.h"
 
 namespace {
@@ -248,7 +249,16 @@ QMenu* CMainFrame::BuildPopup(const MenuEntry& popup) {
 
 void CMainFrame::BuildMenus() {
   for (int resource : {109, 110})
-    for (const MenuEntry& popup : GetMenuResource(resource)) m_menus[resource].push_back(BuildPopup(popup));
+    for (const MenuEntry& popup : GetMenuResource(resource)) {
+      QMenu* menu = BuildPopup(popup);
+      m_menus[resource].push_back(menu);
+      // The window menu, the one that arranges the windows, also lists them.
+      const bool arranges = std::any_of(popup.children.begin(), popup.children.end(),
+                                        [](const MenuEntry& e) { return e.id == cmd::kCascade; });
+      if (arranges)
+        new CWindowListMenu(menu, m_mdi,
+                            [this](QMdiSubWindow* w) { ActivateChildFrame(qobject_cast<CChildFrame*>(w)); });
+    }
   ShowMenu(109);
 }
 

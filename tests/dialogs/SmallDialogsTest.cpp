@@ -229,6 +229,45 @@ TEST(ChooseClass, RequestGetsTheNameOnlyOnOk) {
   EXPECT_EQ(script.templates, (std::vector<int>{181, 181}));
 }
 
+// ---- window selection
+
+// The list shows every caption as it stands, the active window selected; OK
+// and a double click give the chosen window, Cancel keeps the one given.
+TEST(SelectWindow, OffersAllWindowsAndGivesTheChosenOneOnOkOrDoubleClick) {
+  RegisterSmallDialogs();
+  ModalScript script;
+  script.Then([](CDlgModal& m) {
+    auto* box = Control<QListWidget>(m, 1000);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->item(1)->text(), "Ein- & Verkauf");
+    EXPECT_EQ(box->currentRow(), 2);
+    ASSERT_TRUE(SelectIndex(m, 1000, 0));
+    PressButton(m, kIdOk);
+  });
+  script.Then([](CDlgModal& m) {
+    auto* box = Control<QListWidget>(m, 1000);
+    ASSERT_TRUE(SelectIndex(m, 1000, 1));
+    emit box->itemDoubleClicked(box->item(1));
+    EXPECT_TRUE(m.IsEnded());
+  });
+  script.Then([](CDlgModal& m) {
+    ASSERT_TRUE(SelectIndex(m, 1000, 0));
+    PressButton(m, kIdCancel);
+  });
+  struct Case {
+    int end;
+    int selected;
+  };
+  for (const Case c : {Case{kIdOk, 0}, Case{kIdOk, 1}, Case{kIdCancel, 2}}) {
+    SelectWindowRequest request;
+    request.captions = {"Allgemeines OOA Klassendiagramm", "Ein- & Verkauf", "Zustandsdiagramm Nr.1"};
+    request.selected = 2;
+    EXPECT_EQ(RunModalDialog(request), c.end);
+    EXPECT_EQ(request.selected, c.selected);
+  }
+  EXPECT_EQ(script.captions, std::vector<std::string>(3, "Fenster auswählen"));
+}
+
 // ---- directory
 
 TEST(DirectoryDialog, GivesTheChosenDirectoryWithoutTrailingSeparator) {
