@@ -377,6 +377,7 @@ TEST_F(ClassSheet, RunsThroughItsRequest) {
 }
 
 TEST_F(ClassSheet, TabsShowTheirCaptionsWithAPicture) {
+  RegisterClassSheetPages();
   std::vector<std::string> captions;
   std::vector<bool> pictured;
   Run([&](CDlgModal& m) {
