@@ -74,7 +74,7 @@ CDlgPropertySheet::~CDlgPropertySheet() {
 void CDlgPropertySheet::AddPage(CDlgPropertyPage& page) {
   page.m_sheet = this;
   m_pages.push_back(&page);
-  m_tabs->addTab(&page, QString::fromStdString(page.Template().caption));
+  m_tabs->addTab(&page, page.TabIcon(), QString::fromStdString(page.Template().caption));
 }
 
 void CDlgPropertySheet::ForgetPage(CDlgPropertyPage* page) {

@@ -5,6 +5,7 @@
 // created so far, in page order, and then the sheet's own step after all
 // pages (OnPagesApplied).  A page that refuses stops the rest and is shown;
 // OK then keeps the sheet open.  Cancel applies nothing.
+#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class CDlgPropertyPage : public QWidget, public CDlgForm {
   void SetModified(bool modified = true);
   bool IsModified() const { return m_modified; }
   CDlgPropertySheet* GetSheet() const { return m_sheet; }
+  // The picture beside the tab caption; none by default.
+  virtual QIcon TabIcon() const { return {}; }
 
   // Reads and validates the controls, then runs OnApply; clears the modified
   // mark on success.  False when the page refused.

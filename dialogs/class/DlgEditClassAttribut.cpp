@@ -5,6 +5,7 @@
 #include "model/Attribut.h"
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"
+#include "res/Icons.h"
 
 using namespace attributepage;
 
@@ -189,3 +190,6 @@ void CDlgEditClassAttribut::StereotypeRule() {
   m_shown = 1;
   UpdateData(false);
 }
+
+// The tab shows the picture of the palette button that makes a new attribute.
+QIcon CDlgEditClassAttribut::TabIcon() const { return CommandIcon(32774); }

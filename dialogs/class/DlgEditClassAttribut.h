@@ -45,6 +45,7 @@ class CDlgEditClassAttribut : public CDlgEditClassMemberPage<CAttribut> {
  public:
   static constexpr int kTemplateId = 130;
   CDlgEditClassAttribut();
+  QIcon TabIcon() const override;
 
   // Replaces the destination's attributes by copies of the source's (names
   // in the identifier form when normalise is 1); see CopyMembers.

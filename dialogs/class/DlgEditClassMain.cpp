@@ -4,6 +4,7 @@
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
 #include "model/NameNormalize.h"
+#include "res/Icons.h"
 
 namespace {
 constexpr int kIdName = 1148, kIdAbstract = 1076, kIdStereotype = 1028, kIdStereotypeBox = 1042,
@@ -109,3 +110,6 @@ bool CDlgEditClassMain::OnApply() {
   SetItemText(kIdName, name);
   return true;
 }
+
+// The tab shows the picture of the palette button that makes a new class box.
+QIcon CDlgEditClassMain::TabIcon() const { return CommandIcon(33000); }

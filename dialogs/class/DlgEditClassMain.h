@@ -30,6 +30,7 @@ class CDlgEditClassMain : public CDlgEditClassPage {
  public:
   static constexpr int kTemplateId = 129;
   CDlgEditClassMain();
+  QIcon TabIcon() const override;
 
   void SetDiagram(CDiagramClasses* diagram) override { m_diagram = diagram; }
   void SetClass(CClass* c) override { m_class = c; }

@@ -5,6 +5,7 @@
 #include "model/ClassDialogRequests.h"
 #include "model/DiagramClasses.h"
 #include "model/Operation.h"
+#include "res/Icons.h"
 
 using namespace operationpage;
 
@@ -210,3 +211,6 @@ void CDlgEditClassOperation::OnClassRenamed(const std::string& from, const std::
     ReplaceString(kList, i, MemberEntryText(*list[i]));
   if (m_current) SetItemText(kName, m_current->GetName());
 }
+
+// The tab shows the picture of the palette button that makes a new operation.
+QIcon CDlgEditClassOperation::TabIcon() const { return CommandIcon(32776); }

@@ -40,6 +40,7 @@ class CDlgEditClassOperation : public CDlgEditClassMemberPage<COperation> {
  public:
   static constexpr int kTemplateId = 128;
   CDlgEditClassOperation();
+  QIcon TabIcon() const override;
 
   // Replaces the destination's operations by copies of the source's (with
   // normalise 1 every operation but the constructors named as identifiers).

@@ -1,7 +1,9 @@
 #include "platform/qt/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -11,11 +13,27 @@ std::string Extension(const std::string& defaultExt) {
   return !defaultExt.empty() && defaultExt.front() == '.' ? defaultExt.substr(1) : defaultExt;
 }
 
+// The folder the last accepted file dialog of this run ended in; empty until
+// then, which means the working directory.  Every file dialog shares it, as
+// users expect the next chooser to open where they just were.
+QString& LastFolder() {
+  static QString folder;
+  return folder;
+}
+
+// A path with a folder in it is the caller's choice; a bare file name (or
+// nothing) is placed in the folder last used.
+QString StartPath(const std::string& initialPath) {
+  const QString given = QString::fromStdString(initialPath);
+  if (given.contains('/')) return given;
+  const QString folder = LastFolder().isEmpty() ? QDir::currentPath() : LastFolder();
+  return given.isEmpty() ? folder : QDir(folder).filePath(given);
+}
+
 std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
                                          const std::string& filter, const std::string& defaultExt,
                                          const std::string& initialPath) {
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
-                     QString::fromStdString(initialPath));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), StartPath(initialPath));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QString filters = ConvertFilterToQt(filter);
@@ -23,7 +41,9 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
   const std::string ext = Extension(defaultExt);
   if (!ext.empty()) dialog.setDefaultSuffix(QString::fromStdString(ext));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const std::string path = dialog.selectedFiles().front().toStdString();
+  const QString chosen = dialog.selectedFiles().front();
+  LastFolder() = QFileInfo(chosen).absolutePath();
+  const std::string path = chosen.toStdString();
   return mode == QFileDialog::AcceptSave ? AppendDefaultExtension(path, ext) : path;
 }
 }  // namespace

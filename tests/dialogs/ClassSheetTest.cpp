@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
+#include <QTabWidget>
 
 #include "dialogs/class/ClassDialogSupport.h"
 #include "dialogs/class/ClassDialogs.h"
@@ -373,6 +374,22 @@ TEST_F(ClassSheet, RunsThroughItsRequest) {
   EXPECT_EQ(request.changed, 1);
   EXPECT_EQ(konto->GetName(), "GiroKonto");
   EXPECT_EQ(script.captions, std::vector<std::string>{"Klasse Konto editieren..."});
+}
+
+TEST_F(ClassSheet, TabsShowTheirCaptionsWithAPicture) {
+  RegisterClassSheetPages();
+  std::vector<std::string> captions;
+  std::vector<bool> pictured;
+  Run([&](CDlgModal& m) {
+    auto* tabs = m.findChild<QTabWidget*>();
+    if (!tabs) return;
+    for (int i = 0; i < tabs->count(); ++i) {
+      captions.push_back(tabs->tabText(i).toStdString());
+      pictured.push_back(!tabs->tabIcon(i).isNull());
+    }
+  });
+  EXPECT_EQ(captions, (std::vector<std::string>{"Klasse", "Attribute", "Operationen"}));
+  EXPECT_EQ(pictured, (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(ClassSheet, Screenshot) {
