@@ -11,9 +11,17 @@ void CSelectionTracker::SetRect(const Rect& pixels) {
 int CSelectionTracker::GetHandleMask() const {
   if (!(m_style & (trackerstyle::ResizeInside | trackerstyle::ResizeOutside))) return 0;
   int mask = 0x0F;  // the four corners
+  // A side handle needs room only to keep clear of the corner handles of its
+  // edge.  Where the element shows none of them it stays however narrow the
+  // frame gets at a small zoom, or the frame could no longer be resized.
   const int room = m_handleSize * 3;
-  if (std::abs(m_rect.Width()) - room > 4) mask |= 0x50;   // top and bottom need width
-  if (std::abs(m_rect.bottom - m_rect.top) - room > 4) mask |= 0xA0;  // left and right need height
+  const bool wide = std::abs(m_rect.Width()) - room > 4;
+  const bool tall = std::abs(m_rect.bottom - m_rect.top) - room > 4;
+  auto clearOf = [this](int corners) { return (m_handleMask & corners) == 0; };
+  if (wide || clearOf(0x03)) mask |= 0x10;  // top: top-left, top-right
+  if (tall || clearOf(0x06)) mask |= 0x20;  // right: top-right, bottom-right
+  if (wide || clearOf(0x0C)) mask |= 0x40;  // bottom: bottom-right, bottom-left
+  if (tall || clearOf(0x09)) mask |= 0x80;  // left: top-left, bottom-left
   return mask & m_handleMask;
 }
 

@@ -45,8 +45,8 @@ class CSelectionTracker {
   void SetHandleMask(int mask) { m_handleMask = mask; }
   int GetOwnHandleMask() const { return m_handleMask; }
   // The handles shown: 0 unless the style resizes (inside or outside);
-  // else the corners, the side handles where the frame is large enough, AND
-  // the handle mask.  A mask of 0 gives a frame that can only be moved.
+  // else the corners, the side handles where the frame is large enough or
+  // their edge shows no corner handle, AND the handle mask.  A mask of 0 gives a frame that can only be moved.
   int GetHandleMask() const;
   // Shown by the view's painting while not tracking.
   void SetVisible(bool on) { m_visible = on; }

@@ -28,6 +28,14 @@ TEST(SelectionTracker, HandleMask) {
   t.SetStyle(trackerstyle::ResizeOutside);
   t.SetRect(Rect(0, 0, 15, 15));  // too small for side handles
   EXPECT_EQ(t.GetHandleMask(), 0x0F);
+  // Side handles whose edge shows no corner handle stay on a narrow frame.
+  struct Case {
+    int own, shown;
+  } cases[] = {{0x40, 0x40}, {0x50, 0x50}, {0xA0, 0xA0}, {0x4C, 0x0C}, {0x41, 0x41}, {0x11, 0x01}};
+  for (const auto& c : cases) {
+    t.SetHandleMask(c.own);
+    EXPECT_EQ(t.GetHandleMask(), c.shown) << c.own;
+  }
 }
 
 // Press on a handle (or inside), move by (dx, dy), release.

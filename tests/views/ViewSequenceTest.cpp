@@ -640,3 +640,34 @@ TEST_F(SequenceViewTest, PrintingDrawsTheWorkingCopyOnThePagesItReaches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The actor's lifeline is lengthened by its bottom handle; the handle stays
+// on the narrow frame of its head at every zoom.
+TEST(SequenceViewZoom, TheActorIsLengthenedByMouseAtEveryZoom) {
+  for (int zoom : {10, 25, 50, 75, 100, 150, 200}) {
+    Scene scene;
+    Harness h;
+    h.Open(scene.diagram);
+    h.view.SetZoom(zoom);
+    h.Paint();
+    const Point head = Px(Harness::kActorHead);
+    const Point press(head.x * zoom / 100, head.y * zoom / 100);
+    h.view.HandleMouse(Mouse(MouseAction::Press, MouseButton::Left, press));
+    h.view.HandleMouse(Mouse(MouseAction::Release, MouseButton::Left, press));
+    h.Paint();
+    ASSERT_EQ(h.view.GetSelectedRole(), h.Role(0)) << zoom;
+    const CSelectionTracker& tracker = h.view.GetTracker();
+    ASSERT_EQ(tracker.GetHandleMask(), 1 << CSelectionTracker::HitBottom) << zoom;
+    const Rect handle = tracker.GetHandleRect(CSelectionTracker::HitBottom);
+    const Point at((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2);
+    EXPECT_EQ(tracker.HitTest(at), CSelectionTracker::HitBottom) << zoom;
+    const int before = h.Role(0)->GetLifelineLength();
+    h.Drag(at, Point(at.x, at.y + 40));
+    EXPECT_GT(h.Role(0)->GetLifelineLength(), before) << zoom;
+    EXPECT_EQ(h.Integrity(), "") << zoom;
+  }
+}
+
+}  // namespace

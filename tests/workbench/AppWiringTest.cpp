@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/ModalScript.h"
 #include "model/Attribut.h"
@@ -35,10 +36,6 @@
 #include "workbench/WorkspaceBar.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 CClass* AddClass(CDiagramClasses& d, const std::string& name, int x, int y, std::vector<std::string> attributes,
                  std::vector<std::string> operations) {
@@ -92,11 +89,8 @@ class AppWiring : public ::testing::Test {
 
   void Start(const QStringList& arguments = {}) {
     app = std::make_unique<CKavorApp>();
-    app->SetProjectFactory(&factory);
-    ASSERT_TRUE(app->InitInstance(arguments));
-    frame = app->MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    frame = StartProgram(*app, factory, arguments);
+    ASSERT_NE(frame, nullptr);
   }
 
   // Opens a diagram as a user does: a double click on its item in the workspace tree.
@@ -107,10 +101,7 @@ class AppWiring : public ::testing::Test {
     return frame->ActiveView();
   }
 
-  CDocProject* Doc() const {
-    auto* p = dynamic_cast<CProjectDocument*>(app->GetCurrentProject());
-    return p ? &p->Document() : nullptr;
-  }
+  CDocProject* Doc() const { return CurrentDoc(*app); }
   std::vector<std::string> WindowCaptions() const {
     std::vector<std::string> captions;
     for (CChildFrame* f : frame->ChildFrames()) captions.push_back(f->windowTitle().toStdString());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/project/DlgRename.h"
@@ -61,10 +62,6 @@ class PaintCounter : public QObject {
     return false;
   }
 };
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 Bytes ReadFile(const std::string& path) {
   QFile f(QString::fromStdString(path));
@@ -215,16 +212,10 @@ class FullProjectRoad : public ::testing::Test {
     path = dir.filePath("alles.txp").toStdString();
     WriteProject(path);
     app = std::make_unique<CKavorApp>();
-    app->SetProjectFactory(&factory);
-    ASSERT_TRUE(app->InitInstance({QString::fromStdString(path)}));
-    frame = app->MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    frame = StartProgram(*app, factory, {QString::fromStdString(path)});
+    ASSERT_NE(frame, nullptr);
   }
-  CDocProject* Doc() const {
-    auto* p = dynamic_cast<CProjectDocument*>(app->GetCurrentProject());
-    return p ? &p->Document() : nullptr;
-  }
+  CDocProject* Doc() const { return CurrentDoc(*app); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (CDiagramBase* d : Doc()->GetDiagrams()) names.push_back(d->GetName());

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/ModalScript.h"
@@ -48,10 +49,6 @@
 #include "workbench/WorkspaceBar.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // Runs `act` on the first modal window of type T that shows up; a window
 // that never comes (within a minute, time enough for a busy machine) fails
@@ -136,13 +133,10 @@ class PrintRoad : public ::testing::Test {
 
   void Start(const QStringList& arguments) {
     app = std::make_unique<CKavorApp>();
-    app->SetProjectFactory(&factory);
-    ASSERT_TRUE(app->InitInstance(arguments));
-    frame = app->MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    frame = StartProgram(*app, factory, arguments);
+    ASSERT_NE(frame, nullptr);
   }
-  CDocProject& Doc() const { return dynamic_cast<CProjectDocument*>(app->GetCurrentProject())->Document(); }
+  CDocProject& Doc() const { return CurrentProject(*app)->Document(); }
   // A project opens without a diagram window: the general class diagram
   // opens from the workspace tree, with a double click on its item.
   void OpenGeneralDiagram() {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/options/DlgOptionsSheet.h"
@@ -35,26 +36,12 @@
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // Triggers a command of the tree's context menu on the diagram's item, as
 // a right click and a choice would; false when the entry is disabled.
 bool TreeCommand(CWorkspaceBar& bar, CDiagramBase* diagram, int id) {
   std::unique_ptr<QMenu> menu(bar.CreateContextMenu(bar.ItemOf(diagram), nullptr));
   if (!menu) return false;
-  std::function<QAction*(QMenu*)> find = [&](QMenu* m) -> QAction* {
-    for (QAction* a : m->actions()) {
-      if (a->menu()) {
-        if (QAction* inner = find(a->menu())) return inner;
-      } else if (a->data().toInt() == id) {
-        return a;
-      }
-    }
-    return nullptr;
-  };
-  QAction* action = find(menu.get());
+  QAction* action = FindMenuCommand(*menu, id);
   if (!action || !action->isEnabled()) return false;
   action->trigger();
   ProcessEvents();
@@ -69,11 +56,8 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   QTemporaryDir dir;
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
   CWorkspaceBar& bar = *frame->GetWorkspaceBar();
   auto captions = [&] {
     std::vector<std::string> out;
@@ -93,7 +77,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
     frame->Action(cmd::kNew)->trigger();
     ProcessEvents();
   }
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* project = CurrentProject(app);
   ASSERT_NE(project, nullptr);
   CDocProject& doc = project->Document();
   EXPECT_EQ(frame->windowTitle(), "Kavor - Lager");
@@ -256,7 +240,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   files.Answer(path);
   frame->Action(cmd::kOpen)->trigger();
   ProcessEvents();
-  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->Document().GetVersion(), "1.1");
   EXPECT_EQ(reopened->Document().GetDiagrams().size(), 2u);
