@@ -131,6 +131,10 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
       cb->setEditable(c.kind == ControlKind::ComboBox);
       if (cb->isEditable()) cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setMinimumContentsLength(12);
+      // The dialogs fill their boxes while they initialise, after the box
+      // was made and before the dialog takes its size: the box asks for the
+      // room of its longest entry then, not only of the entries it had first.
+      cb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       w = cb;
       break;
     }

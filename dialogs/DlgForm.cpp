@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -248,7 +249,9 @@ void CDlgBase::OnOK() {
 void CDlgBase::PrepareModal() {
   CreateControls(this);
   RunInitDialog();
-  // What the initialisation filled in may ask for more room.
+  // What the initialisation filled in may ask for more room; the layouts
+  // learn of it before the dialog takes its size.
+  if (layout()) layout()->activate();
   adjustSize();
   LayOutNow(this);
   FocusFirstControl();

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/PropertySheet.h"
@@ -29,10 +30,6 @@
 #include "workbench/ViewHost.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 CChildFrame* FrameOf(CMainFrame& frame, const CDiagramBase* d) {
   for (CChildFrame* f : frame.ChildFrames()) {
@@ -72,17 +69,14 @@ class ActiveWindowRoad : public ::testing::Test {
       ASSERT_NE(doc.CreateDiagram(0, doc.MakeDiagramName(0, 0), 0, nullptr), nullptr);
       ASSERT_TRUE(doc.OnSaveDocument(path));
     }
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({}));
-    frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    frame = StartProgram(app, factory);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(ActivateMainWindow(*frame));
     files.Answer(path);
     frame->Action(cmd::kOpen)->trigger();
     ProcessEvents();
     ASSERT_NE(app.GetCurrentProject(), nullptr);
-    CDocProject& doc = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+    CDocProject& doc = CurrentProject(app)->Document();
     analysis = doc.FindGeneralClassDiagram(1);
     design = doc.FindGeneralClassDiagram(0);
     doc.OpenDiagramView(analysis);
@@ -225,7 +219,7 @@ TEST_F(ActiveWindowRoad, TheStatusPaneNamesTheSelectedClassOnlyWhileItIsThere) {
   EXPECT_EQ(frame->GetStatusText(), "Bereit");
 
   // Likewise when the project closes.
-  CDocProject& doc = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+  CDocProject& doc = CurrentProject(app)->Document();
   doc.OpenDiagramView(analysis);
   ProcessEvents();
   ClickInto(FrameOf(*frame, analysis));

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "model/Class.h"
 #include "model/DiagramClasses.h"
@@ -30,10 +31,6 @@
 #include "workbench/WorkspaceBar.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // A double click on the diagram's item in the workspace tree.
 void OpenFromTree(CMainFrame& frame, const std::string& name) {
@@ -76,12 +73,9 @@ TEST(AppBarsRoad, ZoomBoxPaletteAndAProjectOpenedWithoutADiagramWindow) {
   }
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(ActivateMainWindow(*frame));
 
   // "Öffnen": the project with its tree, no diagram window.
   files.Answer(path);

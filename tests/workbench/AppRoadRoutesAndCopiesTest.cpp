@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/ModalScript.h"
 #include "model/Class.h"
@@ -33,10 +34,6 @@
 #include "workbench/ViewHost.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // The active class view and the widget that shows it.
 using ShownView = ShownWindow<CViewClasses>;
@@ -80,12 +77,9 @@ TEST(AppRoadOfRoutesAndCopies, PlacedRoutesAndACopiedClassThroughTheRealProgram)
 
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
-  auto document = [&]() -> CDocProject& { return dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document(); };
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
+  auto document = [&]() -> CDocProject& { return CurrentProject(app)->Document(); };
   auto openInWindow = [&](const std::string& file) {
     files.Answer(file);
     frame->Action(cmd::kOpen)->trigger();
@@ -147,12 +141,7 @@ TEST(AppRoadOfRoutesAndCopies, PlacedRoutesAndACopiedClassThroughTheRealProgram)
   // Imported into a new project, the association joins Kunde and the
   // original Konto, not its copy.
   messages.Answer(MsgAnswer::No);  // the changes of Bank2 are not saved
-  {
-    ModalScript script;
-    script.ThenOk();  // "Neues Projekt" as proposed
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
-  }
+  NewProjectAsProposed(*frame);
   CDiagramClasses* fresh = document().FindGeneralClassDiagram(1);
   ASSERT_NE(fresh, nullptr);
   ASSERT_EQ(fresh->GetClassCount(), 0);  // the new project's own diagram

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/class/DlgEditAssociation.h"
@@ -38,28 +39,16 @@
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // The program started with its dialogs, and "Neu": a new project whose
 // general analysis class diagram is shown.
 class AppRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAllDialogs();
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({}));
-    frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
-    {
-      ModalScript script;
-      script.ThenOk();  // "Neues Projekt" as proposed
-      frame->Action(cmd::kNew)->trigger();
-      ProcessEvents();
-    }
-    project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+    frame = StartProgram(app, factory);
+    ASSERT_NE(frame, nullptr);
+    NewProjectAsProposed(*frame);
+    project = CurrentProject(app);
     ASSERT_NE(project, nullptr);
     general = project->Document().FindGeneralClassDiagram(1);
     ASSERT_NE(general, nullptr);
@@ -108,7 +97,7 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
   files.Answer(path);
   frame->Action(cmd::kOpen)->trigger();
   ProcessEvents();
-  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   CDiagramClasses* again = reopened->Document().FindGeneralClassDiagram(1);
   ASSERT_NE(again, nullptr);
@@ -271,13 +260,8 @@ TEST_F(AppRoad, MembersAndAnAssociationEditedInTheirDialogsSurviveSaveAndReopen)
 
   // Saved and opened again: everything is in place.
   const std::string path = dir.filePath("Bank.txp").toStdString();
-  files.Answer(path);
-  frame->Action(cmd::kSave)->trigger();
-  ProcessEvents();
-  files.Answer(path);
-  frame->Action(cmd::kOpen)->trigger();
-  ProcessEvents();
-  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  SaveAndOpenAgain(*frame, files, path);
+  auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   CDiagramClasses* again = reopened->Document().FindGeneralClassDiagram(1);
   ASSERT_NE(again, nullptr);

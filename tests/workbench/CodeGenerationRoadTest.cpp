@@ -69,7 +69,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
       m.OnOK();
     });
     frame->Action(classcmd::NewClass)->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
   }
   ASSERT_EQ(design->GetClassCount(), 2);
   // "Neues Attribut" with nothing but a name gives an attribute without a
@@ -84,7 +84,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
     });
     ASSERT_TRUE(frame->Action(classcmd::NewAttribute)->isEnabled());
     frame->Action(classcmd::NewAttribute)->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
   }
   ASSERT_EQ(design->GetClass(0)->GetAttributeCount(), 1);
   EXPECT_EQ(design->GetClass(0)->GetAttribute(0)->GetType(), "");
@@ -164,7 +164,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
       ASSERT_TRUE(PressButton(m, kIdCancel));
     });
     generate->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
   }
   ASSERT_FALSE(messages.asked.empty());
   EXPECT_EQ(messages.asked[0].text,
@@ -192,7 +192,7 @@ TEST(CodeGenerationRoad, ClassAndDiagramSourcesFromTheRealProgramCompile) {
       ASSERT_TRUE(PressButton(m, kIdCancel));
     });
     generate->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
   }
   EXPECT_EQ(messages.asked.size(), 1u);  // saved now: no second question
   EXPECT_EQ(Errors(diagramReport),

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/project/DlgRename.h"
@@ -61,10 +62,6 @@ class PaintCounter : public QObject {
     return false;
   }
 };
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 Bytes ReadFile(const std::string& path) {
   QFile f(QString::fromStdString(path));
@@ -207,23 +204,14 @@ void WriteProject(const std::string& path) {
   ASSERT_TRUE(doc.OnSaveDocument(path));
 }
 
-class FullProjectRoad : public ::testing::Test {
+class FullProjectRoad : public ProgramRoadTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
+    ProgramRoadTest::SetUp();
     RegisterAllDialogs();
-    path = dir.filePath("alles.txp").toStdString();
+    path = Path("alles.txp");
     WriteProject(path);
-    app = std::make_unique<CKavorApp>();
-    app->SetProjectFactory(&factory);
-    ASSERT_TRUE(app->InitInstance({QString::fromStdString(path)}));
-    frame = app->MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
-  }
-  CDocProject* Doc() const {
-    auto* p = dynamic_cast<CProjectDocument*>(app->GetCurrentProject());
-    return p ? &p->Document() : nullptr;
+    Start(path);
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -274,13 +262,7 @@ class FullProjectRoad : public ::testing::Test {
     ASSERT_NE(Doc(), nullptr);
   }
 
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  QTemporaryDir dir;
   std::string path;
-  CDocProjectFactory factory;
-  std::unique_ptr<CKavorApp> app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(FullProjectRoad, EveryWindowShownSavedAndOpenedAgainByteForByte) {

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/generators/DlgGeneratedProjectInfo.h"
@@ -36,10 +37,6 @@
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCompilerRun) {
   RegisterAllDialogs();
   ScriptedMessages messages;
@@ -51,20 +48,12 @@ TEST(HeaderImportVxmRoad, HeadersIntoAnEmptyDesignDiagramThenTheVxmFileAndTheCom
   TempDir home;
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(ActivateMainWindow(*frame));
 
-  {
-    ModalScript script;
-    script.ThenOk();  // "Neues Projekt" as proposed
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
-  }
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  NewProjectAsProposed(*frame);
+  auto* project = CurrentProject(app);
   ASSERT_NE(project, nullptr);
   CDocProject& doc = project->Document();
   ASSERT_TRUE(project->CreateDiagram(0, "Allgemeines OOD Klassendiagramm", 0, nullptr));

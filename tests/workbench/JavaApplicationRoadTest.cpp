@@ -51,7 +51,7 @@ constexpr int kNewClassName = 1148, kNewAttributeName = 1128, kNewAttributeType 
 void ClickOn(CViewHost& host, const CClass& c) {
   const Rect box = c.GetRect();
   QTest::mouseClick(host.viewport(), Qt::LeftButton, {}, QPoint((box.left + 150) / 15, -(box.top - 150) / 15));
-  ProcessRoadEvents();
+  ProcessEvents();
 }
 
 TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
@@ -84,11 +84,11 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
       m.OnOK();
     });
     frame->Action(classcmd::NewClass)->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
     ClickOn(*host, *design->GetClass(design->GetClassCount() - 1));
     ASSERT_TRUE(frame->Action(classcmd::NewAttribute)->isEnabled()) << name;
     frame->Action(classcmd::NewAttribute)->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
     EXPECT_EQ(script.templates.size(), 2u) << name;
   }
   ASSERT_EQ(design->GetClassCount(), 2);
@@ -114,7 +114,7 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
   ClickOn(*host, *kunde);
   ASSERT_TRUE(frame->Action(classcmd::NewAssociation)->isEnabled());
   frame->Action(classcmd::NewAssociation)->trigger();
-  ProcessRoadEvents();
+  ProcessEvents();
   ClickOn(*host, *konto);
   ASSERT_EQ(design->GetConnectionCount(), 1);
   CConnection* owns = design->GetConnection(0);
@@ -137,7 +137,7 @@ TEST(JavaApplicationRoad, GeneratedCompiledAndStartedFromTheClassView) {
       ASSERT_TRUE(PressButton(m, kIdOk));
     });
     generate->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
     EXPECT_EQ(script.captions, std::vector<std::string>{"Anwendungsgeneration"});
   }
   SetToolService(nullptr);

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStringList>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/ModalScript.h"
@@ -30,10 +31,6 @@ using namespace fixtures;
 
 constexpr int kClasses = 3000, kColumns = 60;
 constexpr int kNewClassName = 1148;
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 std::string Numbered(int i) { return "Klasse" + std::to_string(i); }
 
@@ -80,13 +77,10 @@ class LargeProjectRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAllDialogs();
-    app.SetProjectFactory(&factory);
     const std::string path = WriteLargeProject(dir.File("gross.txp"));
-    ASSERT_TRUE(app.InitInstance({QString::fromStdString(path)}));
-    frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
-    auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+    frame = StartProgram(app, factory, {QString::fromStdString(path)});
+    ASSERT_NE(frame, nullptr);
+    auto* project = CurrentProject(app);
     ASSERT_NE(project, nullptr);
     doc = &project->Document();
     general = doc->FindGeneralClassDiagram(1);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "ProgramRoad.h"
 #include "model/Class.h"
 #include "model/Connection.h"
 #include "model/DiagramClasses.h"
@@ -37,10 +38,6 @@
 namespace {
 
 using Bytes = QByteArray;
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 Bytes ReadFile(const std::string& path) {
   QFile f(QString::fromStdString(path));
@@ -129,48 +126,17 @@ std::string WriteMixedProject(const std::string& path) {
   return path;
 }
 
-class MixedDiagramRoad : public ::testing::Test {
+class MixedDiagramRoad : public ProgramRoadTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-  void Start(const std::string& path) {
-    app = std::make_unique<CKavorApp>();
-    app->SetProjectFactory(&factory);
-    ASSERT_TRUE(app->InitInstance({QString::fromStdString(path)}));
-    frame = app->MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
-  }
-  CDocProject* Doc() const {
-    auto* p = dynamic_cast<CProjectDocument*>(app->GetCurrentProject());
-    return p ? &p->Document() : nullptr;
-  }
   // Whether the tree's context menu of the item offers a command enabled.
   bool TreeCommandEnabled(CDiagramBase* d, int id) {
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
     std::unique_ptr<QMenu> menu(bar->CreateContextMenu(bar->ItemOf(d), nullptr));
     if (!menu) return false;
     // The entries for new diagrams stand in a submenu.
-    std::function<QAction*(QMenu*)> find = [&](QMenu* m) -> QAction* {
-      for (QAction* a : m->actions()) {
-        if (a->menu()) {
-          if (QAction* inner = find(a->menu())) return inner;
-        } else if (a->data().toInt() == id) {
-          return a;
-        }
-      }
-      return nullptr;
-    };
-    QAction* action = find(menu.get());
+    QAction* action = FindMenuCommand(*menu, id);
     return action && action->isEnabled();
   }
-
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  QTemporaryDir dir;
-  CDocProjectFactory factory;
-  std::unique_ptr<CKavorApp> app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(MixedDiagramRoad, OpenListSaveAndReopenByteForByte) {

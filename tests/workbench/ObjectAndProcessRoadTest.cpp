@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/elements/DlgEditInfoBox.h"
@@ -44,10 +45,6 @@
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 std::vector<std::uint8_t> Stored(CDiagramBase& d) {
   Archive ar;
   d.Serialize(ar);
@@ -59,13 +56,10 @@ class ObjectAndProcessRoad : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     RegisterAllDialogs();
-    app.SetProjectFactory(&factory);
-    ASSERT_TRUE(app.InitInstance({}));
-    frame = app.MainFrame();
-    CStartSplash::HideSplashScreen();
-    ProcessEvents();
+    frame = StartProgram(app, factory);
+    ASSERT_NE(frame, nullptr);
   }
-  CDocProject& Doc() { return dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document(); }
+  CDocProject& Doc() { return CurrentProject(app)->Document(); }
   // Triggers a menu, toolbar or palette command; false when it is disabled.
   bool Command(int id) {
     ProcessEvents();

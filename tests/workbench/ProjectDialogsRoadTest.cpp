@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/options/DlgOptionsSheet.h"
@@ -35,26 +36,12 @@
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 // Triggers a command of the tree's context menu on the diagram's item, as
 // a right click and a choice would; false when the entry is disabled.
 bool TreeCommand(CWorkspaceBar& bar, CDiagramBase* diagram, int id) {
   std::unique_ptr<QMenu> menu(bar.CreateContextMenu(bar.ItemOf(diagram), nullptr));
   if (!menu) return false;
-  std::function<QAction*(QMenu*)> find = [&](QMenu* m) -> QAction* {
-    for (QAction* a : m->actions()) {
-      if (a->menu()) {
-        if (QAction* inner = find(a->menu())) return inner;
-      } else if (a->data().toInt() == id) {
-        return a;
-      }
-    }
-    return nullptr;
-  };
-  QAction* action = find(menu.get());
+  QAction* action = FindMenuCommand(*menu, id);
   if (!action || !action->isEnabled()) return false;
   action->trigger();
   ProcessEvents();
@@ -69,17 +56,9 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   QTemporaryDir dir;
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
   CWorkspaceBar& bar = *frame->GetWorkspaceBar();
-  auto captions = [&] {
-    std::vector<std::string> out;
-    for (CChildFrame* f : frame->ChildFrames()) out.push_back(f->windowTitle().toStdString());
-    return out;
-  };
 
   // "Neu": the new-project dialog names the project.
   {
@@ -93,12 +72,12 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
     frame->Action(cmd::kNew)->trigger();
     ProcessEvents();
   }
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* project = CurrentProject(app);
   ASSERT_NE(project, nullptr);
   CDocProject& doc = project->Document();
   EXPECT_EQ(frame->windowTitle(), "Kavor - Lager");
   EXPECT_EQ(doc.GetAuthors(), "Eva");
-  EXPECT_EQ(captions(), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
+  EXPECT_EQ(WindowCaptions(*frame), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
 
   // "Diagramm hinzufügen": the design model's general class diagram, then
   // a standalone analysis class diagram named by the user.
@@ -123,7 +102,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   CDiagramBase* versand = doc.FindDiagramByName("Versand");
   ASSERT_NE(versand, nullptr);
   ASSERT_NE(doc.FindGeneralClassDiagram(0), nullptr);
-  EXPECT_EQ(captions(), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
+  EXPECT_EQ(WindowCaptions(*frame), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
                                                   "Allgemeines OOD Klassendiagramm", "Versand"}));
   ASSERT_NE(bar.ItemOf(versand), nullptr);
 
@@ -146,7 +125,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{
                                   "Es existiert bereits ein Diagramm unter diesem Namen.\nBitte ändern sie ihre Eingabe."});
   EXPECT_EQ(versand->GetName(), "Versand Nord");
-  EXPECT_EQ(captions().back(), "Versand Nord");
+  EXPECT_EQ(WindowCaptions(*frame).back(), "Versand Nord");
   ASSERT_NE(bar.ItemOf(versand), nullptr);
   EXPECT_EQ(bar.ItemOf(versand)->text(0), "Versand Nord");
 
@@ -245,18 +224,13 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   messages.Answer(MsgAnswer::Yes);
   ASSERT_TRUE(TreeCommand(bar, versand, cmd::kTreeDelete));
   EXPECT_EQ(doc.FindDiagramByName("Versand Nord"), nullptr);
-  EXPECT_EQ(captions(), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
+  EXPECT_EQ(WindowCaptions(*frame), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
                                                   "Allgemeines OOD Klassendiagramm"}));
 
   // Saved and opened again: the project's version, diagrams and options.
   const std::string path = dir.filePath("Lager.txp").toStdString();
-  files.Answer(path);
-  frame->Action(cmd::kSave)->trigger();
-  ProcessEvents();
-  files.Answer(path);
-  frame->Action(cmd::kOpen)->trigger();
-  ProcessEvents();
-  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  SaveAndOpenAgain(*frame, files, path);
+  auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->Document().GetVersion(), "1.1");
   EXPECT_EQ(reopened->Document().GetDiagrams().size(), 2u);

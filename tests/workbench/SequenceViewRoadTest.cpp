@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/elements/DlgEditSequenceObject.h"
@@ -36,10 +37,6 @@
 #include "workbench/ViewInput.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 std::vector<std::uint8_t> Store(CDiagramBase& d) {
   Archive ar;
@@ -77,19 +74,11 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
   QTemporaryDir dir;
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
 
-  {
-    ModalScript script;
-    script.ThenOk();
-    frame->Action(cmd::kNew)->trigger();
-    ProcessEvents();
-  }
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  NewProjectAsProposed(*frame);
+  auto* project = CurrentProject(app);
   ASSERT_NE(project, nullptr);
   CDocProject& doc = project->Document();
 
@@ -220,7 +209,7 @@ TEST(SequenceViewRoad, ASequenceDiagramIsDrawnSavedAndOpenedAgainEqual) {
   files.Answer(path);
   frame->Action(cmd::kOpen)->trigger();
   ProcessEvents();
-  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   auto* again = dynamic_cast<CDiagramSequence*>(reopened->Document().FindDiagramByName("Bestellen"));
   ASSERT_NE(again, nullptr);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/project/DlgNewDiagram.h"
@@ -42,10 +43,6 @@
 #include "workbench/ViewHost.h"
 
 namespace {
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 CViewHost* ActiveHost(CMainFrame& frame) {
   for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
@@ -112,11 +109,8 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   QTemporaryDir dir;
   CDocProjectFactory factory;
   CKavorApp app;
-  app.SetProjectFactory(&factory);
-  ASSERT_TRUE(app.InitInstance({}));
-  CMainFrame* frame = app.MainFrame();
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
+  CMainFrame* frame = StartProgram(app, factory);
+  ASSERT_NE(frame, nullptr);
   ModalScript script;
 
   // "Neu", and a class "Lampe" in the general class diagram.
@@ -126,7 +120,7 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   });
   frame->Action(cmd::kNew)->trigger();
   ProcessEvents();
-  auto* project = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* project = CurrentProject(app);
   ASSERT_NE(project, nullptr);
   CDocProject& doc = project->Document();
   CDiagramClasses* general = doc.FindGeneralClassDiagram(1);
@@ -280,7 +274,7 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   files.Answer(path);
   frame->Action(cmd::kOpen)->trigger();
   ProcessEvents();
-  auto* reopened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject());
+  auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   auto* again = dynamic_cast<CDiagramState*>(reopened->Document().FindDiagramByName("Lampe schalten"));
   ASSERT_NE(again, nullptr);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/typelist/DlgEditElementaryClass.h"
@@ -39,21 +40,7 @@
 
 namespace {
 
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 constexpr int kNewAttributeType = 1039;
-
-// Starts the program as a user does, its splash screen gone; null when it
-// did not start.
-CMainFrame* StartProgram(CKavorApp& app, CDocProjectFactory& factory, const QStringList& arguments) {
-  app.SetProjectFactory(&factory);
-  if (!app.InitInstance(arguments)) return nullptr;
-  CStartSplash::HideSplashScreen();
-  ProcessEvents();
-  return app.MainFrame();
-}
 
 TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   RegisterAllDialogs();
@@ -117,7 +104,7 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
 
     // The project opens with its tree; a double click there opens the diagram.
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
-    CDocProject& opened = dynamic_cast<CProjectDocument*>(app.GetCurrentProject())->Document();
+    CDocProject& opened = CurrentProject(app)->Document();
     bar->ActivateItem(bar->ItemOf(opened.FindGeneralClassDiagram(1)));
     ProcessEvents();
 
@@ -187,7 +174,7 @@ TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
   {
     CDocProjectFactory factory;
     CKavorApp app;
-    CMainFrame* frame = StartProgram(app, factory, {});
+    CMainFrame* frame = StartProgram(app, factory);
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->GetTypeList().FindEnum("Farbe"), nullptr);
 
@@ -254,7 +241,7 @@ TEST(TypeListRoad, GeneratedFilesCompileWhateverOrderTheClassesWereMadeIn) {
   {
     CDocProjectFactory factory;
     CKavorApp app;
-    CMainFrame* frame = StartProgram(app, factory, {});
+    CMainFrame* frame = StartProgram(app, factory);
     ASSERT_NE(frame, nullptr);
     ModalScript script;
     script.Then([](CDlgModal& m) {

@@ -23,7 +23,6 @@
 
 namespace {
 
-void ProcessEvents() { ProcessRoadEvents(); }
 
 class WindowListRoad : public ::testing::Test {
  protected:
@@ -36,14 +35,8 @@ class WindowListRoad : public ::testing::Test {
   void OpenWindows(int count) {
     ASSERT_TRUE(road.started);
     frame = road.Frame();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    {
-      ModalScript script;
-      script.ThenOk();  // "Neues Projekt" as proposed
-      frame->Action(cmd::kNew)->trigger();
-      ProcessEvents();
-    }
+    ASSERT_TRUE(ActivateMainWindow(*frame));
+    NewProjectAsProposed(*frame);
     ASSERT_NE(road.Project(), nullptr);
     doc = &road.Project()->Document();
     for (int i = 0; i < count; ++i) {

@@ -37,12 +37,12 @@ void DoubleClick(QTreeWidget& tree, QTreeWidgetItem* item) {
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, at);
-  ProcessRoadEvents();
+  ProcessEvents();
 }
 
 void Click(QTreeWidget& tree, QTreeWidgetItem* item) {
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, CentreOf(tree, item));
-  ProcessRoadEvents();
+  ProcessEvents();
 }
 
 // A right click on the item and a choice from the popup it opens: an entry
@@ -78,7 +78,7 @@ bool ChooseFromTreeMenu(QTreeWidget& tree, QTreeWidgetItem* item, int command) {
   };
   find(menu);
   if (!chosen) menu->close();
-  ProcessRoadEvents();
+  ProcessEvents();
   return chosen;
 }
 
@@ -109,7 +109,7 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
       PressButton(m, kIdOk);
     });
     frame->Action(cmd::kNew)->trigger();
-    ProcessRoadEvents();
+    ProcessEvents();
   }
   auto document = [&]() -> CDocProject& { return dynamic_cast<CProjectDocument&>(*app.GetCurrentProject()).Document(); };
 
@@ -125,12 +125,7 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
 
   // Saved and opened again, the tree shows only the models unfolded.
   const std::string path = dir.filePath("Lager.txp").toStdString();
-  files.Answer(path);
-  frame->Action(cmd::kSave)->trigger();
-  ProcessRoadEvents();
-  files.Answer(path);
-  frame->Action(cmd::kOpen)->trigger();
-  ProcessRoadEvents();
+  SaveAndOpenAgain(*frame, files, path);
   ASSERT_NE(app.GetCurrentProject(), nullptr);
   EXPECT_EQ(Unfolded(tree), "Lager | OOA - Modell | ");
   first = document().FindDiagramByName("Klassendiagramm Nr.1");
@@ -145,7 +140,7 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
   DoubleClick(tree, classGroup);
   Click(tree, bar.ItemOf(first));
   QTest::keyClick(&tree, Qt::Key_Right);
-  ProcessRoadEvents();
+  ProcessEvents();
   QTreeWidgetItem* sequenceGroup = bar.ItemOf(sequence)->parent();
   DoubleClick(tree, sequenceGroup);
   const std::string unfolded =
