@@ -53,6 +53,10 @@ class CElementBase {
   // own, so a long chain of connections on connections needs no stack.
   virtual void InvalidateLayout();
   virtual void Draw(DrawContext& dc, CDrawServices& view) = 0;
+  // What the drawing covers in logical units: the rectangle, and the text
+  // an element draws beside it as its last layout measured it.  The views'
+  // scroll extent takes it, so a long name can be scrolled to.
+  virtual Rect GetDrawnRect() const { return GetRect(); }
   virtual void Exchange(CElementBase& other) { (void)other; }
   virtual int GetTrackerHandleMask() const { return 255; }
   virtual int GetTrackerStyle() const { return trackerstyle::HatchedBorder; }

@@ -26,9 +26,9 @@ CElementList::Positions CElementList::GetPositions() const {
 
 void CElementList::WidenExtent(Point& extent) const {
   // Logical rectangles, as the info block's part is: the views take the
-  // extent to the zoom themselves.
+  // extent to the zoom themselves.  Names drawn beside an element count.
   for (const auto& item : m_items) {
-    const Rect r = item->GetRect();
+    const Rect r = item->GetDrawnRect();
     extent.x = std::max(extent.x, r.right);
     extent.y = std::max(extent.y, std::abs(r.bottom));
   }

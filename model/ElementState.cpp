@@ -239,6 +239,7 @@ void CElementPseudoState::Layout(DrawContext& dc, CDrawServices& view) {
   // The zoom percentage itself is the gap, in logical units.
   m_labelRect = Zoomed(Rect(c - (text.cx + 100), m_rect.top + z / 2 + text.cy, c + (text.cx + 100), m_rect.top + z / 2), z);
   m_deviceRect = Zoomed(m_rect, z);
+  m_drawnRect = WithZoomedText(m_rect, m_labelRect, z);
   const Size min = Zoomed(Size(m_side, m_side), z);
   SetMinSize(min.cx, min.cy);
   m_moved = false;

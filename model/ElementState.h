@@ -104,6 +104,7 @@ class CElementPseudoState : public CElementStateBase {
 
   // The square and the name above it; `side` is the square's size.
   void Layout(DrawContext& dc, CDrawServices& view);
+  Rect GetDrawnRect() const override { return NeedsLayout() ? GetRect() : m_drawnRect; }
 
  protected:
   CElementPseudoState(CDiagramState* owner, bool flag, int side)
@@ -118,6 +119,7 @@ class CElementPseudoState : public CElementStateBase {
 
  private:
   int m_side;
+  Rect m_drawnRect;  // the square with its name, unzoomed
 };
 
 // The history pseudo-state "H" and the deep history "H*" (type id 2),

@@ -120,6 +120,7 @@ void CElementActor::Layout(DrawContext& dc, CDrawServices& view) {
   m_deviceRect = Zoomed(m_rect, z);
   const int left = m_anchor.x - (name.cx >> 1);
   m_nameRect = Rect(left, m_anchor.y - z, left + name.cx, m_anchor.y - name.cy - z);
+  m_drawnRect = WithZoomedText(m_rect, m_nameRect, z);
   m_needsLayout = false;
 }
 

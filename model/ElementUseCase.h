@@ -67,10 +67,12 @@ class CElementActor : public CElementNamed {
   // The figure's foot point and the name's place, in drawing units.
   Point GetFigureAnchor() const { return m_anchor; }
   const Rect& GetNameRect() const { return m_nameRect; }
+  Rect GetDrawnRect() const override { return NeedsLayout() ? GetRect() : m_drawnRect; }
 
  private:
   Point m_anchor;
   Rect m_nameRect;
+  Rect m_drawnRect;  // the figure with its name, unzoomed
 };
 
 // The system boundary (type id 12): a frame with the process name at its

@@ -15,7 +15,9 @@
 #include "platform/core/RecordingDC.h"
 #include "support/FakeViewWindow.h"
 #include "support/Fakes.h"
+#include "model/ElementUseCase.h"
 #include "views/ViewState.h"
+#include "views/ViewUseCase.h"
 
 namespace {
 
@@ -33,10 +35,7 @@ TEST(MixedListExtent, AFarStateCanBeScrolledIntoViewAtEveryZoom) {
   CViewState view;
   view.SetProject(&project);
   view.SetFrameHooks(&hooks);
-  view.AttachWindow(&window);
-  view.OnCreate();
-  view.OnSize(window.client.cx, window.client.cy);
-  view.SetDiagram(&document);
+  OpenInWindow(view, window, &document);
   auto paint = [&] {
     RecordingDC dc;
     view.OnPaint(dc);
@@ -89,6 +88,54 @@ TEST(MixedListExtent, BoundariesAndNotesCountUnzoomed) {
     d.Draw(dc, half);
     const Rect r = n->GetRect();
     EXPECT_EQ(d.GetExtent(), Size(r.right, -r.bottom));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A long name drawn below a figure at the far corner is scrolled to whole,
+// at every zoom.
+TEST(MixedListExtent, ALongNameBelowAFarActorCanBeScrolledIntoView) {
+  TestProject project;
+  RecordingHooks hooks;
+  FakeViewWindow window;
+  CDiagramUseCase document;
+  document.SetShowInfo(0);
+  auto actor = std::make_unique<CElementActor>();
+  actor->SetName(std::string(80, 'W') + " Sachbearbeiterin der Auftragsannahme");
+  actor->SetRect(26000, -26000, 26700, -27600);
+  document.AddElement(std::move(actor));
+  CViewUseCase view;
+  view.SetProject(&project);
+  view.SetFrameHooks(&hooks);
+  view.AttachWindow(&window);
+  view.OnCreate();
+  view.OnSize(window.client.cx, window.client.cy);
+  view.SetDiagram(&document);
+  auto paint = [&] {
+    RecordingDC dc;
+    view.OnPaint(dc);
+    view.UpdateScrollRanges();
+  };
+  for (int zoom : {10, 50, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    view.SetZoom(zoom);
+    paint();
+    const Size range = view.GetScrollRanges();
+    view.OnHScroll(ScrollCode::ThumbTrack, range.cx);
+    view.OnVScroll(ScrollCode::ThumbTrack, range.cy);
+    paint();
+    const auto* shown = dynamic_cast<const CElementActor*>(view.GetWorkingUseCase()->HitTest(26350, -26800));
+    ASSERT_NE(shown, nullptr);
+    const Rect name = shown->GetNameRect();  // in drawing units at this zoom
+    ASSERT_GT(name.right - name.left, MulDiv(1400, zoom, 100));  // much wider than the figure
+    const Rect visible = view.GetVisibleRect();
+    EXPECT_GE(visible.right, MulDiv(name.right, 100, zoom));
+    EXPECT_LE(visible.bottom, MulDiv(name.bottom, 100, zoom));
+    view.OnHScroll(ScrollCode::ThumbTrack, 0);
+    view.OnVScroll(ScrollCode::ThumbTrack, 0);
   }
 }
 

@@ -260,12 +260,7 @@ TEST_F(AppRoad, MembersAndAnAssociationEditedInTheirDialogsSurviveSaveAndReopen)
 
   // Saved and opened again: everything is in place.
   const std::string path = dir.filePath("Bank.txp").toStdString();
-  files.Answer(path);
-  frame->Action(cmd::kSave)->trigger();
-  ProcessEvents();
-  files.Answer(path);
-  frame->Action(cmd::kOpen)->trigger();
-  ProcessEvents();
+  SaveAndOpenAgain(*frame, files, path);
   auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   CDiagramClasses* again = reopened->Document().FindGeneralClassDiagram(1);

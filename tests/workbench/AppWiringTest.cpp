@@ -71,12 +71,8 @@ std::vector<std::string> TreeLines(const CWorkspaceBar& bar) {
   return lines;
 }
 
-class AppWiring : public ::testing::Test {
+class AppWiring : public ProgramRoadTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
-  std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-
   // A project file with its general analysis class diagram.
   std::string WriteProject(const std::string& name) {
     CDocProject doc;
@@ -87,12 +83,6 @@ class AppWiring : public ::testing::Test {
     return path;
   }
 
-  void Start(const QStringList& arguments = {}) {
-    app = std::make_unique<CKavorApp>();
-    frame = StartProgram(*app, factory, arguments);
-    ASSERT_NE(frame, nullptr);
-  }
-
   // Opens a diagram as a user does: a double click on its item in the workspace tree.
   CViewBase* OpenFromTree(const std::string& name) {
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
@@ -101,19 +91,7 @@ class AppWiring : public ::testing::Test {
     return frame->ActiveView();
   }
 
-  CDocProject* Doc() const { return CurrentDoc(*app); }
-  std::vector<std::string> WindowCaptions() const {
-    std::vector<std::string> captions;
-    for (CChildFrame* f : frame->ChildFrames()) captions.push_back(f->windowTitle().toStdString());
-    return captions;
-  }
 
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  QTemporaryDir dir;
-  CDocProjectFactory factory;
-  std::unique_ptr<CKavorApp> app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(AppWiring, StartWithoutArgumentsShowsTheMainWindowWithoutProject) {
@@ -132,13 +110,13 @@ TEST_F(AppWiring, StartWithoutArgumentsShowsTheMainWindowWithoutProject) {
 
 TEST_F(AppWiring, ProjectFileArgumentOpensTheProjectAndItsDiagramsOpenFromTheTree) {
   const std::string path = WriteProject("lager.txp");
-  Start({QString::fromStdString(path)});
+  Start(path);
   ASSERT_NE(Doc(), nullptr);
   EXPECT_EQ(GetCurrentProject(), Doc());
   EXPECT_EQ(Doc()->GetPathName(), path);
   EXPECT_EQ(frame->windowTitle(), "Kavor - lager.txp");
   // The project comes with its hidden frame and the tree, no diagram window.
-  EXPECT_TRUE(WindowCaptions().empty());
+  EXPECT_TRUE(WindowCaptions(*frame).empty());
   EXPECT_EQ(frame->ActiveView(), nullptr);
   EXPECT_EQ(frame->CurrentMenuResource(), 109);
   EXPECT_EQ(frame->GetPaletteKind(), 0);
@@ -146,7 +124,7 @@ TEST_F(AppWiring, ProjectFileArgumentOpensTheProjectAndItsDiagramsOpenFromTheTre
   EXPECT_TRUE(frame->GetWorkspaceBar()->isVisible());
 
   CViewBase* view = OpenFromTree("Allgemeines OOA Klassendiagramm");
-  EXPECT_EQ(WindowCaptions(), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
+  EXPECT_EQ(WindowCaptions(*frame), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetBaseDiagram(), Doc()->FindGeneralClassDiagram(1));
   EXPECT_EQ(view->GetProject(), Doc());
@@ -169,11 +147,11 @@ TEST_F(AppWiring, OpenSaveSaveAsAndCloseWithTheSaveQuestion) {
   frame->Action(cmd::kOpen)->trigger();
   ASSERT_NE(Doc(), nullptr);
   EXPECT_FALSE(Doc()->IsModified());
-  EXPECT_TRUE(WindowCaptions().empty());
+  EXPECT_TRUE(WindowCaptions(*frame).empty());
   OpenFromTree("Allgemeines OOA Klassendiagramm");
 
   ASSERT_TRUE(app->GetCurrentProject()->CreateDiagram(1, "Versand", 0, nullptr));
-  EXPECT_EQ(WindowCaptions(), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm", "Versand"}));
+  EXPECT_EQ(WindowCaptions(*frame), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm", "Versand"}));
   frame->Action(cmd::kSave)->trigger();
   EXPECT_FALSE(Doc()->IsModified());
   {
@@ -189,7 +167,7 @@ TEST_F(AppWiring, OpenSaveSaveAsAndCloseWithTheSaveQuestion) {
   ASSERT_EQ(messages.Texts(), std::vector<std::string>{"Änderungen in Projekt lager.txp speichern?"});
   EXPECT_EQ(messages.asked[0].buttons, MsgButtons::YesNoCancel);
   ASSERT_NE(Doc(), nullptr);
-  EXPECT_EQ(WindowCaptions().size(), 3u);
+  EXPECT_EQ(WindowCaptions(*frame).size(), 3u);
 
   const std::string copy = Path("kopie.txp");
   files.Answer(copy);
@@ -227,7 +205,7 @@ TEST_F(AppWiring, NewProjectHasItsGeneralDiagramInAWindow) {
   EXPECT_EQ(Doc()->GetTitle(), "Unbenannt");
   EXPECT_EQ(frame->windowTitle(), "Kavor - Unbenannt");
   ASSERT_EQ(Doc()->GetDiagrams().size(), 1u);
-  EXPECT_EQ(WindowCaptions(), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
+  EXPECT_EQ(WindowCaptions(*frame), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
   // Saving a project without a path asks for one, proposing the title.
   const std::string path = Path("neu.txp");
   files.Answer(path);
@@ -270,7 +248,7 @@ TEST_F(AppWiring, ForeignAndDamagedFilesKeepTheOpenProject) {
       {"drop", partModel, false, "ist keine Projektdatei"},
       {"drop", damaged, true, "Unerwartetes Dateiformat."},
   };
-  Start({QString::fromStdString(project)});
+  Start(project);
   ASSERT_NE(Doc(), nullptr);
   OpenFromTree("Allgemeines OOA Klassendiagramm");
   for (const Case& c : cases) {
@@ -307,7 +285,7 @@ TEST_F(AppWiring, ForeignAndDamagedFilesKeepTheOpenProject) {
 
 TEST_F(AppWiring, CommandLineWithAForeignFileStartsWithoutProject) {
   const std::string partModel = Path("teil.txl");
-  Start({QString::fromStdString(partModel)});
+  Start(partModel);
   EXPECT_EQ(app->GetCurrentProject(), nullptr);
   ASSERT_EQ(messages.asked.size(), 1u);
   EXPECT_NE(messages.asked[0].text.find("teil.txl"), std::string::npos);
@@ -315,7 +293,7 @@ TEST_F(AppWiring, CommandLineWithAForeignFileStartsWithoutProject) {
 }
 
 TEST_F(AppWiring, TreeFollowsTheDocument) {
-  Start({QString::fromStdString(WriteProject("lager.txp"))});
+  Start(WriteProject("lager.txp"));
   CAppProject* project = app->GetCurrentProject();
   CWorkspaceBar* bar = frame->GetWorkspaceBar();
   OpenFromTree("Allgemeines OOA Klassendiagramm");
@@ -373,7 +351,7 @@ TEST_F(AppWiring, TreeFollowsTheDocument) {
 }
 
 TEST_F(AppWiring, BarsFollowTheActiveDiagramWindow) {
-  Start({QString::fromStdString(WriteProject("lager.txp"))});
+  Start(WriteProject("lager.txp"));
   CAppProject* project = app->GetCurrentProject();
   CViewBase* classes = OpenFromTree("Allgemeines OOA Klassendiagramm");
   ASSERT_NE(classes, nullptr);
@@ -411,7 +389,7 @@ TEST_F(AppWiring, BarsFollowTheActiveDiagramWindow) {
 }
 
 TEST_F(AppWiring, MainWindowWithAProjectRendersIntoAPicture) {
-  Start({QString::fromStdString(WriteProject("Lagerverwaltung.txp"))});
+  Start(WriteProject("Lagerverwaltung.txp"));
   CAppProject* project = app->GetCurrentProject();
   ASSERT_NE(project, nullptr);
   auto* general = static_cast<CDiagramClasses*>(Doc()->FindGeneralClassDiagram(1));

@@ -204,18 +204,15 @@ void WriteProject(const std::string& path) {
   ASSERT_TRUE(doc.OnSaveDocument(path));
 }
 
-class FullProjectRoad : public ::testing::Test {
+class FullProjectRoad : public ProgramRoadTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
+    ProgramRoadTest::SetUp();
     RegisterAllDialogs();
-    path = dir.filePath("alles.txp").toStdString();
+    path = Path("alles.txp");
     WriteProject(path);
-    app = std::make_unique<CKavorApp>();
-    frame = StartProgram(*app, factory, {QString::fromStdString(path)});
-    ASSERT_NE(frame, nullptr);
+    Start(path);
   }
-  CDocProject* Doc() const { return CurrentDoc(*app); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (CDiagramBase* d : Doc()->GetDiagrams()) names.push_back(d->GetName());
@@ -265,13 +262,7 @@ class FullProjectRoad : public ::testing::Test {
     ASSERT_NE(Doc(), nullptr);
   }
 
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  QTemporaryDir dir;
   std::string path;
-  CDocProjectFactory factory;
-  std::unique_ptr<CKavorApp> app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(FullProjectRoad, EveryWindowShownSavedAndOpenedAgainByteForByte) {

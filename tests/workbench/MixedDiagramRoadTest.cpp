@@ -126,16 +126,8 @@ std::string WriteMixedProject(const std::string& path) {
   return path;
 }
 
-class MixedDiagramRoad : public ::testing::Test {
+class MixedDiagramRoad : public ProgramRoadTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-  void Start(const std::string& path) {
-    app = std::make_unique<CKavorApp>();
-    frame = StartProgram(*app, factory, {QString::fromStdString(path)});
-    ASSERT_NE(frame, nullptr);
-  }
-  CDocProject* Doc() const { return CurrentDoc(*app); }
   // Whether the tree's context menu of the item offers a command enabled.
   bool TreeCommandEnabled(CDiagramBase* d, int id) {
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
@@ -145,13 +137,6 @@ class MixedDiagramRoad : public ::testing::Test {
     QAction* action = FindMenuCommand(*menu, id);
     return action && action->isEnabled();
   }
-
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  QTemporaryDir dir;
-  CDocProjectFactory factory;
-  std::unique_ptr<CKavorApp> app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(MixedDiagramRoad, OpenListSaveAndReopenByteForByte) {

@@ -95,11 +95,11 @@ void RenderPdf(const QString& pdf, const QString& name) {
   EXPECT_TRUE(QFile::exists(QDir(QString::fromLocal8Bit(out)).filePath(name + "-1.png")));
 }
 
-class PrintRoad : public ::testing::Test {
+class PrintRoad : public ProgramRoadTest {
  protected:
   void SetUp() override {
     RegisterAllDialogs();
-    ASSERT_TRUE(dir.isValid());
+    ProgramRoadTest::SetUp();
   }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
@@ -131,17 +131,11 @@ class PrintRoad : public ::testing::Test {
     return path;
   }
 
-  void Start(const QStringList& arguments) {
-    app = std::make_unique<CKavorApp>();
-    frame = StartProgram(*app, factory, arguments);
-    ASSERT_NE(frame, nullptr);
-  }
-  CDocProject& Doc() const { return CurrentProject(*app)->Document(); }
   // A project opens without a diagram window: the general class diagram
   // opens from the workspace tree, with a double click on its item.
   void OpenGeneralDiagram() {
     CWorkspaceBar* bar = frame->GetWorkspaceBar();
-    bar->ActivateItem(bar->ItemOf(Doc().FindGeneralClassDiagram(1)));
+    bar->ActivateItem(bar->ItemOf(Doc()->FindGeneralClassDiagram(1)));
     ProcessEvents();
   }
   CViewHost* Host() const {
@@ -153,17 +147,10 @@ class PrintRoad : public ::testing::Test {
     frame->Action(id)->trigger();
     ProcessEvents();
   }
-
-  ScriptedMessages messages;
-  ScriptedFileDialogs files;
-  QTemporaryDir dir;
-  CDocProjectFactory factory;
-  std::unique_ptr<CKavorApp> app;
-  CMainFrame* frame = nullptr;
 };
 
 TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
-  Start({QString::fromStdString(WriteProject())});
+  Start(WriteProject());
   OpenGeneralDiagram();
   CViewBase* view = frame->ActiveView();
   ASSERT_NE(dynamic_cast<CViewClasses*>(view), nullptr);
@@ -226,7 +213,7 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
   ProcessEvents();
   EXPECT_EQ(view->GetScrollPosition().y, host->verticalScrollBar()->value());
   EXPECT_EQ(view->GetScrollPosition().x, host->horizontalScrollBar()->value());
-  EXPECT_FALSE(Doc().IsPrintRunActive());
+  EXPECT_FALSE(Doc()->IsPrintRunActive());
 
   // "Seitenansicht": the same pages; the main window stays open meanwhile.
   int previewPages = 0;
@@ -238,7 +225,7 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
     d.resize(900, 700);
     ProcessEvents();
     EXPECT_FALSE(RenderToTestOutput(d, "print-preview").isEmpty());
-    runWhilePreview = Doc().IsPrintRunActive();
+    runWhilePreview = Doc()->IsPrintRunActive();
     frame->close();
     frameStayed = frame->isVisible();
     d.reject();
@@ -249,7 +236,7 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
   EXPECT_TRUE(runWhilePreview);
   EXPECT_TRUE(frameStayed);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Beenden Sie bitte erst die Druckvorschau!"});
-  EXPECT_FALSE(Doc().IsPrintRunActive());
+  EXPECT_FALSE(Doc()->IsPrintRunActive());
 
   // "Klasseninformation drucken": both classes, straight into the file.
   const QString infoPdf = Path("klassen.pdf");
@@ -288,7 +275,7 @@ TEST_F(PrintRoad, PrintPreviewAndClassInformationThroughTheProgram) {
 // the first two pages: its name, wider than the figure, runs on across the
 // cut and is printed on the second page too, although the figure is not.
 TEST_F(PrintRoad, ANameAcrossThePageCutIsPrintedOnBothPages) {
-  Start({QString::fromStdString(WriteProject())});
+  Start(WriteProject());
   QPrinter& printer = app->PrintService().Printer();
   const QString pdf = Path("geschaeftsprozess.pdf");
   printer.setOutputFileName(pdf);
@@ -299,7 +286,7 @@ TEST_F(PrintRoad, ANameAcrossThePageCutIsPrintedOnBothPages) {
   ASSERT_GT(cut, 5000);
 
   // A new diagram opens its window at once.
-  CDiagramBase* diagram = Doc().CreateDiagram(1, "Kasse", 1, Doc().FindGeneralClassDiagram(1));
+  CDiagramBase* diagram = Doc()->CreateDiagram(1, "Kasse", 1, Doc()->FindGeneralClassDiagram(1));
   ASSERT_NE(diagram, nullptr);
   diagram->SetWidthInPages(1);
   diagram->SetHeightInPages(1);
@@ -329,7 +316,7 @@ TEST_F(PrintRoad, ANameAcrossThePageCutIsPrintedOnBothPages) {
 
 TEST_F(PrintRoad, DirectPrintingWithoutAPrinterIsReported) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
-  Start({QString::fromStdString(WriteProject())});
+  Start(WriteProject());
   OpenGeneralDiagram();
   {
     ModalScript script;

@@ -2,15 +2,23 @@
 // The first steps that the roads through the real program share: the
 // program started as a user starts it (its splash screen gone), its main
 // window given the focus, "Neu" with the proposed name, the project it
-// holds, and the commands of a context menu.
+// holds, the commands of a context menu, and saving and opening again.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "dialogs/ModalScript.h"
 #include "res/CommandTable.h"
+#include "support/Fakes.h"
+#include "workbench/ChildFrame.h"
 #include "workbench/DocProject.h"
 #include "workbench/KavorApp.h"
 #include "workbench/MainFrame.h"
@@ -67,3 +75,44 @@ inline QAction* FindMenuCommand(QMenu& menu, int command) {
   }
   return nullptr;
 }
+
+// "Speichern" and then "Öffnen", the file dialog answered with `path` both times.
+inline void SaveAndOpenAgain(CMainFrame& frame, ScriptedFileDialogs& files, const std::string& path) {
+  files.Answer(path);
+  frame.Action(cmd::kSave)->trigger();
+  ProcessEvents();
+  files.Answer(path);
+  frame.Action(cmd::kOpen)->trigger();
+  ProcessEvents();
+}
+
+// The captions of the diagram windows, in the main window's order.
+inline std::vector<std::string> WindowCaptions(CMainFrame& frame) {
+  std::vector<std::string> captions;
+  for (CChildFrame* f : frame.ChildFrames()) captions.push_back(f->windowTitle().toStdString());
+  return captions;
+}
+
+// A road that starts the program itself, with the command line it needs,
+// and keeps its files in a fresh folder; message boxes and file dialogs
+// are scripted.
+class ProgramRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+  void Start(const QStringList& arguments = {}) {
+    app = std::make_unique<CKavorApp>();
+    frame = StartProgram(*app, factory, arguments);
+    ASSERT_NE(frame, nullptr);
+  }
+  // Started with a file on the command line.
+  void Start(const std::string& file) { Start(QStringList{QString::fromStdString(file)}); }
+  CDocProject* Doc() const { return CurrentDoc(*app); }
+
+  ScriptedMessages messages;
+  ScriptedFileDialogs files;
+  QTemporaryDir dir;
+  CDocProjectFactory factory;
+  std::unique_ptr<CKavorApp> app;
+  CMainFrame* frame = nullptr;
+};

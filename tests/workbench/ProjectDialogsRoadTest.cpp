@@ -59,11 +59,6 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   CMainFrame* frame = StartProgram(app, factory);
   ASSERT_NE(frame, nullptr);
   CWorkspaceBar& bar = *frame->GetWorkspaceBar();
-  auto captions = [&] {
-    std::vector<std::string> out;
-    for (CChildFrame* f : frame->ChildFrames()) out.push_back(f->windowTitle().toStdString());
-    return out;
-  };
 
   // "Neu": the new-project dialog names the project.
   {
@@ -82,7 +77,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   CDocProject& doc = project->Document();
   EXPECT_EQ(frame->windowTitle(), "Kavor - Lager");
   EXPECT_EQ(doc.GetAuthors(), "Eva");
-  EXPECT_EQ(captions(), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
+  EXPECT_EQ(WindowCaptions(*frame), std::vector<std::string>{"Allgemeines OOA Klassendiagramm"});
 
   // "Diagramm hinzufügen": the design model's general class diagram, then
   // a standalone analysis class diagram named by the user.
@@ -107,7 +102,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   CDiagramBase* versand = doc.FindDiagramByName("Versand");
   ASSERT_NE(versand, nullptr);
   ASSERT_NE(doc.FindGeneralClassDiagram(0), nullptr);
-  EXPECT_EQ(captions(), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
+  EXPECT_EQ(WindowCaptions(*frame), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
                                                   "Allgemeines OOD Klassendiagramm", "Versand"}));
   ASSERT_NE(bar.ItemOf(versand), nullptr);
 
@@ -130,7 +125,7 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{
                                   "Es existiert bereits ein Diagramm unter diesem Namen.\nBitte ändern sie ihre Eingabe."});
   EXPECT_EQ(versand->GetName(), "Versand Nord");
-  EXPECT_EQ(captions().back(), "Versand Nord");
+  EXPECT_EQ(WindowCaptions(*frame).back(), "Versand Nord");
   ASSERT_NE(bar.ItemOf(versand), nullptr);
   EXPECT_EQ(bar.ItemOf(versand)->text(0), "Versand Nord");
 
@@ -229,17 +224,12 @@ TEST(ProjectDialogsRoad, DiagramsAndTheProjectAreEditedThroughMenusTreeAndDialog
   messages.Answer(MsgAnswer::Yes);
   ASSERT_TRUE(TreeCommand(bar, versand, cmd::kTreeDelete));
   EXPECT_EQ(doc.FindDiagramByName("Versand Nord"), nullptr);
-  EXPECT_EQ(captions(), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
+  EXPECT_EQ(WindowCaptions(*frame), (std::vector<std::string>{"Allgemeines OOA Klassendiagramm",
                                                   "Allgemeines OOD Klassendiagramm"}));
 
   // Saved and opened again: the project's version, diagrams and options.
   const std::string path = dir.filePath("Lager.txp").toStdString();
-  files.Answer(path);
-  frame->Action(cmd::kSave)->trigger();
-  ProcessEvents();
-  files.Answer(path);
-  frame->Action(cmd::kOpen)->trigger();
-  ProcessEvents();
+  SaveAndOpenAgain(*frame, files, path);
   auto* reopened = CurrentProject(app);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->Document().GetVersion(), "1.1");

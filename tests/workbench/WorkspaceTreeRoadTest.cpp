@@ -125,12 +125,7 @@ TEST(WorkspaceTreeRoad, RenamedDiagramStaysSelectedInTheTreeAsTheUserUnfoldedIt)
 
   // Saved and opened again, the tree shows only the models unfolded.
   const std::string path = dir.filePath("Lager.txp").toStdString();
-  files.Answer(path);
-  frame->Action(cmd::kSave)->trigger();
-  ProcessEvents();
-  files.Answer(path);
-  frame->Action(cmd::kOpen)->trigger();
-  ProcessEvents();
+  SaveAndOpenAgain(*frame, files, path);
   ASSERT_NE(app.GetCurrentProject(), nullptr);
   EXPECT_EQ(Unfolded(tree), "Lager | OOA - Modell | ");
   first = document().FindDiagramByName("Klassendiagramm Nr.1");
