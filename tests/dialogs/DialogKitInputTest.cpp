@@ -343,3 +343,26 @@ TEST(DialogKeys, EnterPressesTheFocusedButtonElseTheDefaultOneAndEscCancels) {
     EXPECT_EQ(data.name, c.nameAfter);
   }
 }
+
+TEST(DialogKeys, EnterOnTheSheetsAbbrechenAppliesNoPage) {
+  struct Case {
+    int focused;
+    int endCode;
+    const char* nameAfter;
+  } cases[] = {{kName, kIdOk, "Kunde"}, {kIdCancel, kIdCancel, "Konto"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focused);
+    CWideSheet sheet;
+    ModalScript script;
+    script.Then([&](CDlgModal& m) {
+      m.show();
+      TypeText(sheet.narrow, kName, "Kunde");
+      QWidget* target = FindControl(&m, c.focused);
+      ASSERT_NE(target, nullptr);
+      target->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(target, Qt::Key_Return);
+    });
+    EXPECT_EQ(sheet.DoModal(), c.endCode);
+    EXPECT_EQ(sheet.narrow.name, c.nameAfter);
+  }
+}
