@@ -46,10 +46,7 @@ class ClassViewRoad : public ::testing::Test {
     general = static_cast<CDiagramClasses*>(
         doc.CreateDiagram(kModelAnalysis, doc.MakeDiagramName(kDiagramClasses, 1), kDiagramClasses, nullptr));
     view.SetProject(&doc);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(general);
+    OpenInWindow(view, window, general);
   }
   ~ClassViewRoad() override {
     SetCurrentProject(nullptr);

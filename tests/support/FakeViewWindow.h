@@ -52,3 +52,19 @@ class FakeViewWindow : public CViewWindow {
   std::vector<std::vector<MenuItem>> shownMenus;
   std::deque<int> menuAnswers;
 };
+
+// The view created in the window as a diagram window creates it: attached,
+// then sized to the window's client area.
+template <class View>
+void CreateInWindow(View& view, FakeViewWindow& window) {
+  view.AttachWindow(&window);
+  view.OnCreate();
+  view.OnSize(window.client.cx, window.client.cy);
+}
+
+// Created in the window, then showing the diagram.
+template <class View, class Diagram>
+void OpenInWindow(View& view, FakeViewWindow& window, Diagram* diagram) {
+  CreateInWindow(view, window);
+  view.SetDiagram(diagram);
+}

@@ -23,10 +23,7 @@ struct ClassInfoFixture : ::testing::Test {
   ClassInfoFixture() {
     diagram.SetName("Lager");
     view.SetProject(&project);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&diagram);
+    OpenInWindow(view, window, &diagram);
   }
 
   CClass* AddClass(const std::string& name) {

@@ -26,9 +26,7 @@ class EditingViewTest : public ::testing::Test {
     document.SetName("Ablauf");
     view.SetProject(&project);
     view.SetFrameHooks(&hooks);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
+    CreateInWindow(view, window);
   }
   // Opens the document's diagram as it now stands.
   void Open() {

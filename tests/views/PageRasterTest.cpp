@@ -38,10 +38,7 @@ void ExpectRasterFollowsItsSwitch(const char* kind) {
   View view;
   view.SetProject(&project);
   view.SetFrameHooks(&hooks);
-  view.AttachWindow(&window);
-  view.OnCreate();
-  view.OnSize(window.client.cx, window.client.cy);
-  view.SetDiagram(&diagram);
+  OpenInWindow(view, window, &diagram);
   EXPECT_EQ(RasterLines(view), 0) << kind << ": switched off at first";
   view.GetCommandRoute().Execute(viewcmd::TogglePageRaster);
   EXPECT_GT(RasterLines(view), 0) << kind << ": switched on";

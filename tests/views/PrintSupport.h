@@ -83,10 +83,7 @@ inline void ShowOneSheet(CViewBase& view, CDiagramBase& diagram, CProjectService
   diagram.SetHeightInPages(1);
   diagram.SetShowInfo(0);
   view.SetProject(&project);
-  view.AttachWindow(&window);
-  view.OnCreate();
-  view.OnSize(window.client.cx, window.client.cy);
-  view.SetDiagram(&diagram);
+  OpenInWindow(view, window, &diagram);
 }
 
 inline bool IsText(const RecordingDC::Op& op) { return op.name == "TextOut" || op.name == "DrawText"; }

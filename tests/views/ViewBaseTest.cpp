@@ -17,9 +17,7 @@ class SizedDiagram : public CDiagramClasses {
 struct ViewFixture : ::testing::Test {
   ViewFixture() {
     view.SetProject(&project);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
+    CreateInWindow(view, window);
   }
   TestProject project;
   FakeViewWindow window{Size(800, 600)};

@@ -66,10 +66,7 @@ class ClassViewRepaint : public ::testing::Test {
       for (int column = 0; column + 1 < kColumns; ++column) Join(At(column, row), At(column + 1, row));
     project.view = &view;
     view.SetProject(&project);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&diagram);
+    OpenInWindow(view, window, &diagram);
     view.OnUpdate();
   }
   ~ClassViewRepaint() override { g_draws.clear(); }

@@ -34,10 +34,7 @@ class ClassViewTest : public ::testing::Test {
     diagram.SetAnalysis(1);
     view.SetProject(&project);
     view.SetFrameHooks(&hooks);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&diagram);
+    OpenInWindow(view, window, &diagram);
   }
 
   CClass* AddClass(const std::string& name, Point topLeft) {

@@ -129,10 +129,7 @@ class ViewEditingTest : public ::testing::Test {
     document.AddElement(std::move(kunde));
     view.SetProject(&project);
     view.SetFrameHooks(&hooks);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&document);
+    OpenInWindow(view, window, &document);
   }
   void Paint() {
     RecordingDC dc;

@@ -35,10 +35,7 @@ TEST(MixedListExtent, AFarStateCanBeScrolledIntoViewAtEveryZoom) {
   CViewState view;
   view.SetProject(&project);
   view.SetFrameHooks(&hooks);
-  view.AttachWindow(&window);
-  view.OnCreate();
-  view.OnSize(window.client.cx, window.client.cy);
-  view.SetDiagram(&document);
+  OpenInWindow(view, window, &document);
   auto paint = [&] {
     RecordingDC dc;
     view.OnPaint(dc);

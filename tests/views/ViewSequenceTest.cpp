@@ -39,10 +39,7 @@ class Harness {
   void Open(CDiagramSequence& d) {
     view.SetProject(&project);
     view.SetFrameHooks(&hooks);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&d);
+    OpenInWindow(view, window, &d);
     Paint();
   }
   void Paint() {

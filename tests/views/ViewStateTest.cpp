@@ -44,10 +44,7 @@ class ViewStateTest : public ::testing::Test {
     document.SetShowInfo(0);
     view.SetProject(&project);
     view.SetFrameHooks(&hooks);
-    view.AttachWindow(&window);
-    view.OnCreate();
-    view.OnSize(window.client.cx, window.client.cy);
-    view.SetDiagram(&document);
+    OpenInWindow(view, window, &document);
   }
   // A paint, and the scroll ranges the window updates after it when the
   // drawn elements changed the diagram's extent.

@@ -32,10 +32,7 @@ void DrawInAView(CDiagramClasses& diagram, CProjectServices& project) {
   FakeViewWindow window;
   CViewClasses view;
   view.SetProject(&project);
-  view.AttachWindow(&window);
-  view.OnCreate();
-  view.OnSize(window.client.cx, window.client.cy);
-  view.SetDiagram(&diagram);
+  OpenInWindow(view, window, &diagram);
   RecordingDC dc;
   view.OnPaint(dc);
   view.AttachWindow(nullptr);
