@@ -120,7 +120,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* parent) {
     }
     case ControlKind::PushButton: {
       auto* b = new QPushButton(text, parent);
-      b->setAutoDefault(false);
+      // Enter presses the button that has the focus; elsewhere it presses OK.
+      b->setAutoDefault(true);
       if (c.id == 1) b->setDefault(true);
       w = b;
       break;

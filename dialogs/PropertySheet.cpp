@@ -49,9 +49,9 @@ CDlgPropertySheet::CDlgPropertySheet(const std::string& caption, QWidget* parent
   m_ok->setObjectName(ControlName(kIdOk));
   m_cancel->setObjectName(ControlName(kIdCancel));
   m_apply->setObjectName(ControlName(kIdApplyNow));
+  // Enter presses the button that has the focus; elsewhere it presses OK.
   m_ok->setDefault(true);
-  m_cancel->setAutoDefault(false);
-  m_apply->setAutoDefault(false);
+  for (QPushButton* b : {m_ok, m_cancel, m_apply}) b->setAutoDefault(true);
   m_apply->setEnabled(false);
   row->addWidget(m_ok);
   row->addWidget(m_cancel);

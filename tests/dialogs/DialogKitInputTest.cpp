@@ -307,3 +307,39 @@ TEST(PropertySheetOpening, FocusOnTheFirstFieldAndSizedFromEveryPage) {
   });
   sheet.DoModal();
 }
+
+TEST(DialogKeys, EnterPressesTheFocusedButtonElseTheDefaultOneAndEscCancels) {
+  struct Case {
+    int focused;  // the control that has the focus when the key comes
+    Qt::Key key;
+    int endCode;
+    const char* nameAfter;  // what the dialog wrote back
+  };
+  const Case cases[] = {
+      {kName, Qt::Key_Return, kIdOk, "Kunde"},
+      {kName, Qt::Key_Enter, kIdOk, "Kunde"},
+      {kAbstract, Qt::Key_Return, kIdOk, "Kunde"},
+      {kIdCancel, Qt::Key_Return, kIdCancel, "Klasse1"},
+      {kIdCancel, Qt::Key_Space, kIdCancel, "Klasse1"},
+      {kName, Qt::Key_Escape, kIdCancel, "Klasse1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.focused << " " << c.key);
+    WorkData data;
+    CDlgWork dlg(data);
+    ModalScript script;
+    bool ended = false;
+    script.Then([&](CDlgModal& m) {
+      m.show();  // the dialog's keys work on the shown window, as on the screen
+      TypeText(m, kName, "Kunde");
+      QWidget* target = FindControl(&m, c.focused);
+      ASSERT_NE(target, nullptr);
+      target->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(target, c.key);
+      ended = m.result() != 0 || !m.isVisible();
+    });
+    EXPECT_EQ(dlg.DoModal(), c.endCode);
+    EXPECT_TRUE(ended) << "the key ended the dialog";
+    EXPECT_EQ(data.name, c.nameAfter);
+  }
+}
