@@ -42,14 +42,9 @@
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/ViewInput.h"
 
 namespace {
-
-CViewHost* ActiveHost(CMainFrame& frame) {
-  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
-    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
-  return nullptr;
-}
 
 using recordbytes::Store;
 
