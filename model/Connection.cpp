@@ -318,8 +318,12 @@ void CConnection::LayoutRoute(int zoom) {
   } else if (m_customRoute) {
     FollowMovedEnds();
   } else if (r1 == r2) {
-    // A loop on the right and top edges.
-    pts = {{rt1, Cy(r1)}, {rt1 + 500, Cy(r1)}, {rt1 + 500, t1 + 500}, {Cx(r1), t1 + 500}, {Cx(r1), t1}};
+    // A loop on the right and top edges; on the bottom edge instead when the
+    // element stands so near the top of the diagram area that the loop would
+    // rise above it, where nobody can scroll to it.
+    const int y = t1 + 500 > 0 ? b1 - 500 : t1 + 500;
+    const int edge = t1 + 500 > 0 ? b1 : t1;
+    pts = {{rt1, Cy(r1)}, {rt1 + 500, Cy(r1)}, {rt1 + 500, y}, {Cx(r1), y}, {Cx(r1), edge}};
   } else if (rt1 < l2 || rt2 < l1) {
     const bool end2Right = rt1 < l2;
     const int x1 = end2Right ? rt1 : l1;

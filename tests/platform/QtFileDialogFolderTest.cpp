@@ -3,41 +3,14 @@
 // run, a path with a folder starts in that folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <string>
 
 #include "platform/qt/QtFileDialogs.h"
+#include "support/FileDialogAnswer.h"
 
 namespace {
-
-struct Seen {
-  QString folder;
-  QStringList selected;
-};
-
-// Answers the next file dialog: records the folder and the file it opened
-// with, then accepts `answer` (empty: Cancel).
-void AnswerFileDialog(const QString& answer, Seen& seen, int attempts = 500) {
-  QTimer::singleShot(5, [=, &seen] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      if (attempts > 0) AnswerFileDialog(answer, seen, attempts - 1);
-      return;
-    }
-    seen.folder = dialog->directory().absolutePath();
-    seen.selected = dialog->selectedFiles();
-    if (answer.isEmpty()) {
-      dialog->reject();
-      return;
-    }
-    dialog->selectFile(answer);
-    QMetaObject::invokeMethod(dialog, "accept");  // what the dialog's own button does
-  });
-}
 
 TEST(QtFileDialogs, StartInTheFolderLastUsed) {
   QTemporaryDir root;
@@ -45,7 +18,7 @@ TEST(QtFileDialogs, StartInTheFolderLastUsed) {
   const QString a = root.filePath("a"), b = root.filePath("b");
   ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
   QtFileDialogService dialogs;
-  Seen seen;
+  FileDialogSeen seen;
 
   // A full path decides the folder; choosing there makes it the last one.
   AnswerFileDialog(a + "/teil.txl", seen);

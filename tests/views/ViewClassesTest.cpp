@@ -412,3 +412,27 @@ TEST_F(ClassViewTest, AFarClassCanBeScrolledIntoViewAtEveryZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class at the top of the diagram area: its loop to itself is drawn where
+// the user can scroll to, below the area's top edge.
+TEST_F(ClassViewTest, AnAssociationToItselfAtTheTopStaysInTheArea) {
+  CClass* top = AddClass("Konto", {1500, -60});
+  Paint();
+  Click(Centre(*top));
+  Run(classcmd::NewAssociation);
+  Click(Centre(*top));
+  ASSERT_EQ(diagram.GetConnectionCount(), 1);
+  RecordingDC dc;
+  view.OnPaint(dc);
+  const CConnection* loop = diagram.GetConnection(0);
+  ASSERT_EQ(loop->GetBendPoints().size(), 5u);
+  for (const Point& p : loop->GetBendPoints()) EXPECT_LE(p.y, 0) << p.x << "," << p.y;
+  const auto lines = dc.Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const auto& line : lines)
+    for (size_t i = 1; i < line.size(); i += 2) EXPECT_LE(line[i], 0);
+}
+
+}  // namespace

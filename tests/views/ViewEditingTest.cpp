@@ -23,6 +23,7 @@
 #include "support/DiagramIntegrity.h"
 #include "support/FakeViewWindow.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 #include "views/PrintSupport.h"
 #include "views/ViewEditing.h"
 
@@ -100,11 +101,7 @@ class CTestObjectView : public CViewEditing {
   CElementBase* GetFirstElement() const override { return Copy()->GetAt(0); }
 };
 
-std::vector<std::uint8_t> Store(CDiagramBase& d) {
-  Archive ar;
-  d.Serialize(ar);
-  return ar.GetBytes();
-}
+using recordbytes::Store;
 
 std::vector<std::string> Names(const CDiagramObject& d) {
   std::vector<std::string> names;

@@ -36,6 +36,7 @@
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/ViewInput.h"
 
 namespace {
 
@@ -104,15 +105,6 @@ TEST_F(AppRoad, NewClassSaveAndReopenThroughTheRealProgram) {
   ASSERT_EQ(again->GetClassCount(), 1);
   EXPECT_EQ(again->GetClass(0)->GetName(), "Klasse1");
   EXPECT_EQ(frame->windowTitle().left(8), QString("Kavor - "));
-}
-
-// The window of the active diagram view.
-CViewHost* ActiveHost(CMainFrame& frame) {
-  // CViewHost has no meta object of its own: findChildren would also hand
-  // out the other scroll areas (the MDI area), so each is checked.
-  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
-    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
-  return nullptr;
 }
 
 // A click (or double click) of the left button at a diagram point, as the

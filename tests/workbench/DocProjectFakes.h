@@ -92,11 +92,17 @@ class KindDiagram : public CDiagramBase {
   int m_kind;
 };
 
-// A profile of its own for one test, so that the "Views" section one
-// document writes back never reaches the next test.
+// A profile of its own for one test, so that what one test writes (the
+// "Views" section, the type list's folder) never reaches the next; the
+// profile it replaced comes back however the test ends.
 class ScopedProfile {
  public:
-  ScopedProfile() { SetAppProfile(&profile); }
-  ~ScopedProfile() { SetAppProfile(nullptr); }
+  ScopedProfile() : m_before(&AppProfile()) { SetAppProfile(&profile); }
+  ~ScopedProfile() { SetAppProfile(m_before); }
+  ScopedProfile(const ScopedProfile&) = delete;
+  ScopedProfile& operator=(const ScopedProfile&) = delete;
   MemoryProfile profile;
+
+ private:
+  Profile* m_before;
 };

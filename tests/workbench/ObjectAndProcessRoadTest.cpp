@@ -32,6 +32,7 @@
 #include "res/CommandTable.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 #include "views/ViewClasses.h"
 #include "views/ViewObject.h"
 #include "views/ViewUseCase.h"
@@ -45,11 +46,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> Stored(CDiagramBase& d) {
-  Archive ar;
-  d.Serialize(ar);
-  return ar.GetBytes();
-}
+using recordbytes::Store;
 
 class ObjectAndProcessRoad : public ::testing::Test {
  protected:
@@ -243,8 +240,8 @@ TEST_F(ObjectAndProcessRoad, DrawnSavedReopenedAndEqual) {
   CDiagramBase* savedUseCase = Doc().FindDiagramByName("Verkauf");
   CDiagramBase* savedObjects = Doc().FindDiagramByName("Stammkunden");
   ASSERT_TRUE(savedUseCase && savedObjects);
-  const auto useCaseBytes = Stored(*savedUseCase);
-  const auto objectBytes = Stored(*savedObjects);
+  const auto useCaseBytes = Store(*savedUseCase);
+  const auto objectBytes = Store(*savedObjects);
   EXPECT_EQ(static_cast<CDiagramUseCase*>(savedUseCase)->GetElements().GetCount(), 3);
   EXPECT_EQ(static_cast<CDiagramObject*>(savedObjects)->GetElements().GetCount(), 4);
   EXPECT_TRUE(messages.asked.empty());
@@ -255,8 +252,8 @@ TEST_F(ObjectAndProcessRoad, DrawnSavedReopenedAndEqual) {
   CDiagramBase* reopenedObjects = Doc().FindDiagramByName("Stammkunden");
   ASSERT_TRUE(reopenedUseCase && reopenedObjects);
   EXPECT_NE(reopenedUseCase, savedUseCase);
-  EXPECT_EQ(Stored(*reopenedUseCase), useCaseBytes);
-  EXPECT_EQ(Stored(*reopenedObjects), objectBytes);
+  EXPECT_EQ(Store(*reopenedUseCase), useCaseBytes);
+  EXPECT_EQ(Store(*reopenedObjects), objectBytes);
   EXPECT_EQ(reopenedObjects->GetParent(), Doc().FindGeneralClassDiagram(1));
   EXPECT_EQ(DiagramIntegrity(*reopenedObjects), "");
   auto* reloadedGeneral = static_cast<CDiagramClasses*>(Doc().FindGeneralClassDiagram(1));
@@ -269,7 +266,7 @@ TEST_F(ObjectAndProcessRoad, DrawnSavedReopenedAndEqual) {
   auto* shown = dynamic_cast<CViewObject*>(frame->ActiveView());
   ASSERT_NE(shown, nullptr);
   // (A working copy carries the elements, not the name and the dates.)
-  EXPECT_EQ(Stored(*shown->GetWorkingCopy()), Stored(*reopenedObjects->CreateCopy()));
+  EXPECT_EQ(Store(*shown->GetWorkingCopy()), Store(*reopenedObjects->CreateCopy()));
   EXPECT_EQ(shown->GetWorkingObjectDiagram()->GetElements().GetCount(), 4);
   ASSERT_TRUE(Doc().OpenDiagramView(reopenedUseCase));
   ProcessEvents();

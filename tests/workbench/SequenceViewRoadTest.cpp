@@ -25,6 +25,7 @@
 #include "res/CommandTable.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 #include "views/ViewSequence.h"
 #include "workbench/ChildFrame.h"
 #include "workbench/DocProject.h"
@@ -38,11 +39,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> Store(CDiagramBase& d) {
-  Archive ar;
-  d.Serialize(ar);
-  return ar.GetBytes();
-}
+using recordbytes::Store;
 
 // The role dialog filled in as the user does: object and class name, OK.
 void NameRole(ModalScript& script, const std::string& name, const std::string& cls) {

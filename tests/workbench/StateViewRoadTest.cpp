@@ -32,6 +32,7 @@
 #include "res/CommandTable.h"
 #include "support/DiagramIntegrity.h"
 #include "support/Fakes.h"
+#include "support/RecordBytes.h"
 #include "views/ViewClasses.h"
 #include "views/ViewState.h"
 #include "workbench/ChildFrame.h"
@@ -41,20 +42,11 @@
 #include "workbench/ProjectDocument.h"
 #include "workbench/StartSplash.h"
 #include "workbench/ViewHost.h"
+#include "workbench/ViewInput.h"
 
 namespace {
 
-CViewHost* ActiveHost(CMainFrame& frame) {
-  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
-    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
-  return nullptr;
-}
-
-std::vector<std::uint8_t> Stored(CDiagramBase& d) {
-  Archive ar;
-  d.Serialize(ar);
-  return ar.GetBytes();
-}
+using recordbytes::Store;
 
 Point CentreOf(const CElementBase& e) {
   const Rect r = e.GetRect();
@@ -266,8 +258,8 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   EXPECT_FALSE(doc.IsModified());
   EXPECT_FALSE(view->IsDiagramModified());
   // What a copy carries (not the name and texts) is the view's.
-  EXPECT_EQ(Stored(*diagram->CreateCopy()), Stored(*copy));
-  const std::vector<std::uint8_t> saved = Stored(*diagram);
+  EXPECT_EQ(Store(*diagram->CreateCopy()), Store(*copy));
+  const std::vector<std::uint8_t> saved = Store(*diagram);
   EXPECT_TRUE(messages.asked.empty()) << messages.asked.front().text;
 
   // "Öffnen": the diagram is equal, and its window shows it again.
@@ -278,7 +270,7 @@ TEST(StateViewRoad, AStateDiagramIsDrawnEditedSavedAndReopenedEqual) {
   ASSERT_NE(reopened, nullptr);
   auto* again = dynamic_cast<CDiagramState*>(reopened->Document().FindDiagramByName("Lampe schalten"));
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(Stored(*again), saved);
+  EXPECT_EQ(Store(*again), saved);
   EXPECT_EQ(again->GetParent(), reopened->Document().FindGeneralClassDiagram(1));
   EXPECT_EQ(DiagramIntegrity(*again), "");
   reopened->Document().OpenDiagramView(again);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "DocProjectFakes.h"
 #include "ProgramRoad.h"
 #include "dialogs/AllDialogs.h"
 #include "dialogs/DialogKit.h"
@@ -47,9 +48,8 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   ScriptedMessages messages;
   ScriptedFileDialogs files;
   TempDir dir;
-  MemoryProfile profile;
-  Profile* before = &AppProfile();
-  SetAppProfile(&profile);
+  ScopedProfile scoped;
+  MemoryProfile& profile = scoped.profile;
   profile.WriteString("TypeList", "Path", dir.Path());
 
   // A project with one class.
@@ -146,7 +146,6 @@ TEST(TypeListRoad, EditedInTheRealProgramAndOfferedByTheClassDialogsAtOnce) {
   ASSERT_TRUE(reread.Load());
   EXPECT_NE(reread.FindEnum("Farbe"), nullptr);
   EXPECT_NE(reread.FindElementaryClass("Punkt"), nullptr);
-  SetAppProfile(before);
 }
 
 TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
@@ -154,9 +153,8 @@ TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
   ScriptedMessages messages;
   ScriptedFileDialogs files;
   TempDir first, second;
-  MemoryProfile profile;
-  Profile* before = &AppProfile();
-  SetAppProfile(&profile);
+  ScopedProfile scoped;
+  MemoryProfile& profile = scoped.profile;
   // The program starts with the list of the first folder; the second holds
   // a list of its own.
   auto saveWith = [](const std::string& folder, const std::string& enumeration) {
@@ -219,7 +217,6 @@ TEST(TypeListRoad, AFolderThatHoldsAListIsLoadedWhenAskedAndNamesAreChecked) {
   ASSERT_TRUE(untouched.Load());
   EXPECT_EQ(untouched.GetEnums().size(), 1u);
   EXPECT_NE(untouched.FindEnum("Farbe"), nullptr);
-  SetAppProfile(before);
 }
 
 }  // namespace
@@ -234,9 +231,8 @@ TEST(TypeListRoad, GeneratedFilesCompileWhateverOrderTheClassesWereMadeIn) {
   ScriptedMessages messages;
   ScriptedFileDialogs files;
   TempDir dir;
-  MemoryProfile profile;
-  Profile* before = &AppProfile();
-  SetAppProfile(&profile);
+  ScopedProfile scoped;
+  MemoryProfile& profile = scoped.profile;
   profile.WriteString("TypeList", "Path", dir.Path());
   {
     CDocProjectFactory factory;
@@ -279,7 +275,6 @@ TEST(TypeListRoad, GeneratedFilesCompileWhateverOrderTheClassesWereMadeIn) {
   const ToolResult compiled =
       tools.RunAndWait({"g++", {"-std=c++17", "-fsyntax-only", dir.File("__TYPE__.cpp")}, dir.Path()});
   EXPECT_TRUE(compiled.Succeeded()) << compiled.output << ReadFileText(dir.File("__TYPE__.h"));
-  SetAppProfile(before);
 }
 
 }  // namespace

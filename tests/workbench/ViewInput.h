@@ -3,6 +3,7 @@
 // and released at a diagram point, and a command chosen from the context
 // menu that a right click opens (highlighted, then Return); and the active
 // window's view with the widget that shows it.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +27,15 @@ ShownWindow<View> ActiveWindow(CMainFrame& frame) {
   shown.view = dynamic_cast<View*>(frame.ActiveView());
   shown.host = shown.view ? dynamic_cast<CViewHost*>(shown.view->GetWindow()) : nullptr;
   return shown;
+}
+
+// The window of the active diagram view, whatever view it shows.
+inline CViewHost* ActiveHost(CMainFrame& frame) {
+  // CViewHost has no meta object of its own: findChildren would also hand
+  // out the other scroll areas (the MDI area), so each is checked.
+  for (QAbstractScrollArea* area : frame.findChildren<QAbstractScrollArea*>())
+    if (auto* host = dynamic_cast<CViewHost*>(area); host && host->View() == frame.ActiveView()) return host;
+  return nullptr;
 }
 
 inline void ClickInWindow(CViewBase& view, CViewHost& host, Point diagram, Qt::MouseButton button,
