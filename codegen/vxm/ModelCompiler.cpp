@@ -1,9 +1,7 @@
 #include "codegen/vxm/ModelCompiler.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 
 #include "codegen/vxm/VxmWriter.h"
@@ -11,24 +9,12 @@
 #include "platform/core/FileIo.h"
 #include "platform/core/Profile.h"
 #include "platform/core/TextWriter.h"
+#include "platform/core/ToolRun.h"
 #include "platform/core/Ui.h"
 
 namespace vxm {
 
 namespace {
-
-bool IsProgram(const std::string& path) {
-  struct stat st {};
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The folder this program was started from.
-std::string OwnFolder() {
-  char buffer[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return ParentFolder(std::string(buffer, std::size_t(n)));
-}
 
 // The first folder of PATH that holds the program, then this program's
 // folder.  Empty entries (the current folder) are passed over.
@@ -40,12 +26,12 @@ std::optional<std::string> SearchProgram(const std::string& name) {
       std::size_t end = list.find(':', start);
       if (end == std::string::npos) end = list.size();
       const std::string folder = list.substr(start, end - start);
-      if (!folder.empty() && IsProgram(JoinPath(folder, name))) return JoinPath(folder, name);
+      if (!folder.empty() && IsExecutableFile(JoinPath(folder, name))) return JoinPath(folder, name);
       start = end + 1;
     }
   }
-  const std::string own = OwnFolder();
-  if (!own.empty() && IsProgram(JoinPath(own, name))) return JoinPath(own, name);
+  const std::string own = ExecutableFolder();
+  if (!own.empty() && IsExecutableFile(JoinPath(own, name))) return JoinPath(own, name);
   return std::nullopt;
 }
 
@@ -57,7 +43,7 @@ std::optional<std::string> FindModelCompiler() {
   std::string path;
   if (!folder.empty()) {
     path = JoinPath(folder, kCompilerProgram);
-    if (IsProgram(path)) return path;
+    if (IsExecutableFile(path)) return path;
   } else if (auto found = SearchProgram(kCompilerProgram)) {
     return found;
   }

@@ -14,6 +14,8 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
                          std::string* error = nullptr);
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool FileExists(const std::string& path);
+// A regular file that this process may run.
+bool IsExecutableFile(const std::string& path);
 // The path of `name` in `directory`: the exact name when it exists, else
 // the first (in byte order) entry whose name equals it without regard to
 // ASCII case, else the exact name (for a file yet to be made).  Folders

@@ -1,9 +1,10 @@
 #include "platform/core/ToolRun.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+
+#include "platform/core/FileIo.h"
 
 namespace {
 ToolService* g_tools = nullptr;
@@ -13,14 +14,6 @@ std::string& ProgramFolderOverride() {
   return folder;
 }
 
-std::string ExecutableFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  std::string exe(path, std::size_t(n));
-  const auto slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
-}
 }  // namespace
 
 ToolService* Tools() { return g_tools; }
@@ -43,6 +36,15 @@ bool StartTool(const std::string& program, const std::vector<std::string>& argum
   return StartTool(ToolCommand{program, arguments, workingDirectory});
 }
 
+std::string ExecutableFolder() {
+  char path[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  std::string exe(path, std::size_t(n));
+  const auto slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
 std::string ProgramFolder() {
   const std::string& set = ProgramFolderOverride();
   return set.empty() ? ExecutableFolder() : set;
@@ -54,7 +56,5 @@ std::string BundledProgram(const std::string& name) {
   const std::string folder = ProgramFolder();
   if (folder.empty()) return name;
   const std::string path = folder + "/" + name;
-  struct stat info {};
-  const bool executable = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-  return executable ? path : name;
+  return IsExecutableFile(path) ? path : name;
 }

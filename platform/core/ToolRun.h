@@ -55,6 +55,8 @@ bool StartTool(const ToolCommand& command);
 // The program's folder (the folder of the running executable unless one was
 // set; tests set the build's).
 std::string ProgramFolder();
+// The folder of the running executable itself, whatever was set.
+std::string ExecutableFolder();
 void SetProgramFolder(const std::string& folder);  // empty: the executable's folder again
 // The path of `name` in the program's folder when an executable of that
 // name is there, else `name` alone (looked up on PATH when started).
