@@ -16,9 +16,7 @@ const CClass* FindOwnerClass(const CElementEvent& event) {
   const CDiagramClasses* parent = diagram->GetParent();
   const std::string& name = diagram->GetOwnerClassName();
   if (!parent || name.empty()) return nullptr;
-  for (const CClass* c : parent->GetClasses())
-    if (c && c->GetName() == name) return c;
-  return nullptr;
+  return parent->FindClass(name);
 }
 
 std::vector<std::string> OfferedOperations(const CClass* owner) {
