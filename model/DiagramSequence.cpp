@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/ElementInfoBox.h"
+#include "model/OwnedList.h"
 
 namespace {
 // The smallest records, so that a damaged count is refused before anything
@@ -64,11 +65,8 @@ CRole* CDiagramSequence::InsertRoleAtHead(std::unique_ptr<CRole> role) {
 }
 
 std::unique_ptr<CRole> CDiagramSequence::RemoveRole(const CRole* role) {
-  auto it = std::find_if(m_roles.begin(), m_roles.end(), [&](const auto& r) { return r.get() == role; });
-  if (it == m_roles.end()) return nullptr;
-  m_roleIndexValid = false;
-  std::unique_ptr<CRole> taken = std::move(*it);
-  m_roles.erase(it);
+  std::unique_ptr<CRole> taken = TakeOut(m_roles, role);
+  if (taken) m_roleIndexValid = false;
   return taken;
 }
 
@@ -130,11 +128,7 @@ CElementInfoBox* CDiagramSequence::AddNote(std::unique_ptr<CElementInfoBox> note
 }
 
 std::unique_ptr<CElementInfoBox> CDiagramSequence::RemoveNote(const CElementInfoBox* note) {
-  auto it = std::find_if(m_notes.begin(), m_notes.end(), [&](const auto& n) { return n.get() == note; });
-  if (it == m_notes.end()) return nullptr;
-  std::unique_ptr<CElementInfoBox> taken = std::move(*it);
-  m_notes.erase(it);
-  return taken;
+  return TakeOut(m_notes, note);
 }
 
 void CDiagramSequence::InvalidateNotes() {

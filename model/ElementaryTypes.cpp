@@ -2,6 +2,7 @@
 // entries of the type list, their records and their C++ text.
 #include <algorithm>
 
+#include "model/OwnedList.h"
 #include "model/TypeList.h"
 #include "platform/core/TextWriter.h"
 
@@ -92,12 +93,7 @@ void CElementaryClass::AddOperation(std::unique_ptr<CElementaryOperation> operat
 }
 
 std::unique_ptr<CElementaryOperation> CElementaryClass::RemoveOperation(const CElementaryOperation* operation) {
-  auto it = std::find_if(m_operations.begin(), m_operations.end(),
-                         [operation](const auto& o) { return o.get() == operation; });
-  if (!operation || it == m_operations.end()) return nullptr;
-  std::unique_ptr<CElementaryOperation> taken = std::move(*it);
-  m_operations.erase(it);
-  return taken;
+  return TakeOut(m_operations, operation);
 }
 
 CElementaryOperation* CElementaryClass::GetOperation(int index) const {

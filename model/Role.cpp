@@ -6,6 +6,7 @@
 #include "model/ElementBase.h"
 #include "model/ElementDrawing.h"
 #include "model/Options.h"
+#include "model/OwnedList.h"
 #include "model/ProjectServices.h"
 #include "model/SequenceDialogRequests.h"
 
@@ -134,11 +135,7 @@ bool CRole::ReplaceLifeline(CActivation* old, CActivation* replacement) {
 }
 
 std::unique_ptr<CActivation> CRole::RemoveLifeline(CActivation* first) {
-  auto it = std::find_if(m_lifelines.begin(), m_lifelines.end(), [&](const auto& l) { return l.get() == first; });
-  if (it == m_lifelines.end()) return nullptr;
-  std::unique_ptr<CActivation> taken = std::move(*it);
-  m_lifelines.erase(it);
-  return taken;
+  return TakeOut(m_lifelines, first);
 }
 
 void CRole::RemoveAllLifelines() {

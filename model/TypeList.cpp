@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "model/OwnedList.h"
 #include "model/Strings.h"
 #include "platform/core/Codec1252.h"
 #include "platform/core/FileIo.h"
@@ -23,15 +24,6 @@ const char kListFile[] = "__TYPE__.lst";
 constexpr std::size_t kMinEnumBytes = 1 + 2;
 constexpr std::size_t kMinClassBytes = 3 * 1 + 4 + 2;
 
-template <class T>
-std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* object) {
-  if (!object) return nullptr;
-  auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
-  if (it == list.end()) return nullptr;
-  std::unique_ptr<T> taken = std::move(*it);
-  list.erase(it);
-  return taken;
-}
 }  // namespace
 
 CTypeList::CTypeList()

@@ -1,7 +1,5 @@
 #include "dialogs/state/EventDialogSupport.h"
 
-#include <QWidget>
-
 #include "dialogs/DlgForm.h"
 #include "dialogs/typelist/TypeListDialogSupport.h"
 #include "model/Class.h"
@@ -16,9 +14,7 @@ const CClass* FindOwnerClass(const CElementEvent& event) {
   const CDiagramClasses* parent = diagram->GetParent();
   const std::string& name = diagram->GetOwnerClassName();
   if (!parent || name.empty()) return nullptr;
-  for (const CClass* c : parent->GetClasses())
-    if (c && c->GetName() == name) return c;
-  return nullptr;
+  return parent->FindClass(name);
 }
 
 std::vector<std::string> OfferedOperations(const CClass* owner) {
@@ -65,13 +61,7 @@ void CArgumentListPart::Fill(const std::vector<std::string>& arguments, bool ena
     for (int id : {m_input, m_list, m_add, m_remove}) m_form.EnableItem(id, false);
 }
 
-std::vector<std::string> CArgumentListPart::Entries() const {
-  std::vector<std::string> out;
-  const int n = m_form.GetCount(m_list);
-  out.reserve(std::size_t(n > 0 ? n : 0));
-  for (int i = 0; i < n; ++i) out.push_back(m_form.GetString(m_list, i));
-  return out;
-}
+std::vector<std::string> CArgumentListPart::Entries() const { return ListEntries(m_form, m_list); }
 
 void CArgumentListPart::CheckEntries(CDataExchange& dx) const {
   if (dx.IsValidating()) CheckStorableEntries(dx, m_list, Entries());
@@ -90,7 +80,7 @@ void CArgumentListPart::OnAdd() {
   const int index = m_form.AddString(m_list, "");
   m_form.SetCurSel(m_list, index);
   m_form.SetItemText(m_input, "");
-  if (QWidget* input = m_form.GetDlgItem(m_input)) input->setFocus();
+  FocusItem(m_form, m_input);
   m_form.EnableItem(m_remove, true);
 }
 
@@ -104,8 +94,7 @@ void CArgumentListPart::OnInputChanged() {
 void CArgumentListPart::OnSelectionChanged() {
   const int index = m_form.GetCurSel(m_list);
   Show(index);
-  if (index >= 0)
-    if (QWidget* input = m_form.GetDlgItem(m_input)) input->setFocus();
+  if (index >= 0) FocusItem(m_form, m_input);
 }
 
 void CArgumentListPart::OnRemove() {
